@@ -112,6 +112,7 @@ void IOModuleHistoryFilter::InitKeyword()
     m_keyword = new BorvLineEdit(GetColumnWidget(1), VTYPE_NONE, false, kHfKeyboardType);
     m_keyword->SetValidateOnRevert(false);
     AddFilterWidget(1, StrTable::vtry_common_keyword, m_keyword, true);
+    SetKeywordField(m_keyword);
 }
 
 void IOModuleHistoryFilter::RetranslateUi()

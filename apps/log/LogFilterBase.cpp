@@ -79,6 +79,7 @@ void LogFilterBase::FinishRows(int deviceHeader)
     m_keyword = new BorvLineEdit(m_panel->GetColumnWidget(0), VTYPE_NONE, false, -1);
     m_keyword->SetValidateOnRevert(false);
     m_panel->AddFilterWidget(0, StrTable::vtry_common_keyword, m_keyword, true);
+    m_panel->SetKeywordField(m_keyword);
 
     m_devList = new FilterCamList(m_panel->GetColumnWidget(1));
     m_devList->SetStringId(StrTable::StringID(deviceHeader));

@@ -84,6 +84,7 @@ void SnapshotFilter::InitKeyword()
     m_keyword->SetKbdType(KBD_TYPE_ALL);
     m_keyword->SetValidateOnRevert(false);
     AddFilterWidget(0, StrTable::vtry_common_keyword, m_keyword, true, true);
+    SetKeywordField(m_keyword);
 }
 
 void SnapshotFilter::RetranslateUi()

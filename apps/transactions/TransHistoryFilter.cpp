@@ -122,6 +122,7 @@ void TransHistoryFilter::InitKeyword()
     m_keyword = new BorvLineEdit(GetColumnWidget(0), VTYPE_NONE, false, kKeywordMaxLength);
     m_keyword->SetValidateOnRevert(false);
     AddFilterWidget(0, StrTable::vtry_common_keyword, m_keyword, true);
+    SetKeywordField(m_keyword);
 }
 
 void TransHistoryFilter::InitPosList()

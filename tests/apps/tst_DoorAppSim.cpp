@@ -209,6 +209,7 @@ private slots:
     void importDialogRefusals();
     void importDialogRevealsTheRefusedCell_data();
     void importDialogRevealsTheRefusedCell();
+    void typingAtTheSearchBox();
     void batchEditWizardEdits_data();
     void batchEditWizardEdits();
 
@@ -2201,18 +2202,61 @@ void tst_DoorAppSim::importDialogRevealsTheRefusedCell()
     QCOMPARE(QApplication::focusWidget(), editor);
     QCOMPARE(ShownReason(dialog), reason);
     QCOMPARE(ShownReasonField(dialog), editor);
-    // The note covers no other cell's text: the cell came into sight on the last visible row,
-    // and the note stands below it, never over the row above; the cell stays in sight.
+    // The note stands below the cell's field, in the cell's row made taller for it: it covers
+    // no other cell's text (the next row's included), and the row stays in sight.
     const BorvFieldReason *note = ShownReasonNote(dialog);
     QVERIFY(note && note->isVisible());
-    const QRect noteAt(note->mapTo(dialog, QPoint(0, 0)), note->size());
-    const QRect cellAt(table->viewport()->mapTo(dialog, table->visualRect(bad).topLeft()), table->visualRect(bad).size());
-    QVERIFY2(noteAt.top() > cellAt.bottom(), qPrintable(QStringLiteral("note at %1, cell %2 to %3")
-                                                            .arg(noteAt.top()).arg(cellAt.top()).arg(cellAt.bottom())));
-    const QRect portAt(table->viewport()->mapTo(dialog, QPoint(0, 0)), table->viewport()->size());
-    QVERIFY(portAt.contains(noteAt));
+    const QPoint origin = table->viewport()->mapTo(dialog, QPoint(0, 0));
+    const QRect noteAt(note->mapTo(dialog, QPoint(0, 0)) - origin, note->size());
+    const QRect editorAt = editor->geometry();
+    QVERIFY2(noteAt.top() > editorAt.bottom(), qPrintable(QStringLiteral("note at %1, field %2 to %3")
+                                                              .arg(noteAt.top()).arg(editorAt.top())
+                                                              .arg(editorAt.bottom())));
+    QVERIFY(table->viewport()->rect().contains(noteAt));
     QVERIFY(table->viewport()->rect().contains(table->visualRect(bad)));
+    const int line = table->fontMetrics().height();
+    for (int r = 0; r < dialog->GetModel()->rowCount(); ++r) {
+        for (int c = 0; c < DoorCardholderImportRules::kColumns; ++c) {
+            const QRect at = table->visualRect(dialog->GetModel()->index(r, c));
+            const QRect text(at.left(), at.center().y() - line / 2, at.width(), line);
+            if ((r != badRow || c != badColumn) && table->viewport()->rect().intersects(text)) {
+                QVERIFY2(!noteAt.intersects(text), qPrintable(QStringLiteral("note over row %1 column %2").arg(r).arg(c)));
+            }
+        }
+    }
     QCOMPARE(Calls("ImportCardHolder").size(), sent);
+    // An edit of the cell takes the note away and gives the row its height back.
+    const int rowHeight = table->rowHeight(badRow == 0 ? 1 : 0);
+    QTest::keyClicks(editor, badColumn == 2 ? QStringLiteral("5") : QStringLiteral("Z"));
+    QCoreApplication::processEvents();
+    QVERIFY(!ShownReasonNote(dialog) || !ShownReasonNote(dialog)->isVisible());
+    QCOMPARE(table->rowHeight(badRow), rowHeight);
+}
+
+// The cardholder list's search box is its filter panel's button: an operator who focuses it
+// and types finds the text in the panel's keyword row, ticked and focused (the panel made at
+// the first key), and "OK" lists the cardholders with it.
+void tst_DoorAppSim::typingAtTheSearchBox()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    BorvFilterButton *button = Cardholders()->GetSearchButton();
+    button->window()->activateWindow();
+    button->setFocus(Qt::TabFocusReason);
+    for (const char key : QByteArray("Ali")) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : button, key);
+    }
+    DoorCardholderFilter *filter = Cardholders()->GetFilter();
+    QCOMPARE(filter->GetKeywordField()->text(), QStringLiteral("Ali"));
+    QVERIFY(filter->GetFilterCheckbox(filter->GetKeywordField())->isChecked());
+    QVERIFY(filter->isVisible());
+    QCOMPARE(QApplication::focusWidget(), filter->GetKeywordField());
+    filter->GetOkButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("EnumCardHolder").last()["filterKeyword"].asString() == "Ali", kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetConditionBar()->isVisible(), kWaitMs);
 }
 
 #include "tst_DoorAppSim.moc"

@@ -135,6 +135,7 @@
 #include "widget/datetime/BorvDateTimeField.h"
 #include "widget/datetime/BorvTimeField.h"
 #include "widget/filter/BorvConditionBar.h"
+#include "widget/filter/BorvFilterButton.h"
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/filter/FilterCamList.h"
@@ -211,6 +212,7 @@ private slots:
     void listByEntry_data();
     void listByEntry();
     void pagedAndFiltered();
+    void typingAtTheSearchBox();
     void pushedRecordKeepsSelection();
     void clearRefusedThenDone();
     void downloads_data();
@@ -714,6 +716,35 @@ void tst_LogCentreSim::pagedAndFiltered()
     list->SlotClearCondition();
     QTRY_VERIFY_WITH_TIMEOUT(!list->IsFiltered() && Idle(list) && list->GetModel()->rowCount() == 50, kWaitMs);
     QCOMPARE(QString::fromStdString(Calls("List").last()["keyword"].asString()), QString());
+}
+
+// The search box takes no focus: an operator clicks it and types, and the text goes to the
+// panel's keyword row (ticked, focused); "OK" lists the records with it.
+void tst_LogCentreSim::typingAtTheSearchBox()
+{
+    SignIn(false);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    auto *button = list->findChild<BorvFilterButton *>();
+    QVERIFY(button && button->focusPolicy() == Qt::NoFocus);
+    button->window()->activateWindow();
+    list->GetTable()->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(button, Qt::LeftButton);
+    LogFilter *filter = list->GetFilter();
+    QTRY_VERIFY_WITH_TIMEOUT(filter->GetPanel()->isVisible(), kWaitMs);
+    for (const char key : QByteArray("camera")) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, key);
+    }
+    QCOMPARE(filter->GetKeywordField()->text(), QStringLiteral("camera"));
+    QVERIFY(filter->GetPanel()->GetFilterCheckbox(filter->GetKeywordField())->isChecked());
+    QCOMPARE(QApplication::focusWidget(), filter->GetKeywordField());
+    filter->GetPanel()->GetOkButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(Calls("List").last()["keyword"].asString()) == QLatin1String("camera") &&
+                                 Idle(list),
+                             kWaitMs);
+    QVERIFY(list->IsFiltered());
 }
 
 void tst_LogCentreSim::pushedRecordKeepsSelection()

@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpacerItem>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -425,6 +426,96 @@ private slots:
         } else {
             QVERIFY(shown.top() <= buttonRect.bottom() && shown.bottom() >= buttonRect.top());
         }
+    }
+
+    // The button looks like a search field: text typed at it goes to the panel's keyword row
+    // (opened, ticked, focused, the text added; nothing committed), the panel made first where
+    // it is made on first use. A button that takes no focus is clicked, and what is typed next
+    // goes to the row the same way. Space works the button; Ctrl shortcuts and a panel without a
+    // keyword row take no text.
+    void typingAtTheButton_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("keywordRow");
+        QTest::addColumn<bool>("madeOnUse");
+        QTest::addColumn<bool>("noFocus");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "Lob" << Qt::KeyboardModifiers() << true << false << false << "Lob";
+        QTest::newRow("letters, the panel made on use") << "Gate 2" << Qt::KeyboardModifiers() << true << true
+                                                        << false << "Gate 2";
+        QTest::newRow("a button without focus, clicked") << "Gate 2" << Qt::KeyboardModifiers() << true << false
+                                                         << true << "Gate 2";
+        QTest::newRow("space opens the panel only") << " " << Qt::KeyboardModifiers() << true << false << false << "";
+        QTest::newRow("a Ctrl shortcut") << "a" << Qt::KeyboardModifiers(Qt::ControlModifier) << true << false
+                                         << false << "";
+        QTest::newRow("no keyword row") << "a" << Qt::KeyboardModifiers() << false << false << false << "";
+        QTest::newRow("no keyword row, a button without focus") << "a" << Qt::KeyboardModifiers() << false
+                                                                << false << true << "";
+    }
+    void typingAtTheButton()
+    {
+        QFETCH(QString, keys);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, keywordRow);
+        QFETCH(bool, madeOnUse);
+        QFETCH(bool, noFocus);
+        QFETCH(QString, typed);
+        QWidget window;
+        window.resize(800, 600);
+        auto *button = new BorvFilterButton(&window);
+        button->setGeometry(500, 20, 200, 30);
+        BorvFilterWidget *panel = nullptr;
+        BorvLineEdit *keyword = nullptr;
+        const auto make = [&] {
+            panel = new BorvFilterWidget(button, false);
+            keyword = new BorvLineEdit(nullptr, VTYPE_NONE, false);
+            keyword->CommitChange();
+            panel->AddFilterWidget(0, StrTable::vtry_common_keyword, keyword, true);
+            if (keywordRow) {
+                panel->SetKeywordField(keyword);
+            }
+        };
+        if (madeOnUse) {
+            button->SetPanelMaker(make);
+        } else {
+            make();
+        }
+        // Where the focus was before the click.
+        auto *list = new QLineEdit(&window);
+        list->setGeometry(20, 20, 200, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        if (noFocus) {
+            button->setFocusPolicy(Qt::NoFocus);
+            list->setFocus(Qt::OtherFocusReason);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(panel->isVisible());
+        } else {
+            button->setFocus(Qt::TabFocusReason);
+        }
+        // Each key where the focus is, as an operator types on.
+        for (const QChar key : keys) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : button, key.toLatin1(), modifiers);
+        }
+        QVERIFY(panel);
+        QCOMPARE(keyword->text(), typed);
+        QCOMPARE(panel->GetFilterCheckbox(keyword)->isChecked(), !typed.isEmpty());
+        QCOMPARE(panel->isVisible(), noFocus || keys == QStringLiteral(" ") || !typed.isEmpty());
+        if (noFocus && keywordRow) {
+            QCOMPARE(list->text(), QString());
+        }
+        if (typed.isEmpty()) {
+            return;
+        }
+        QCOMPARE(QApplication::focusWidget(), keyword);
+        QVERIFY(keyword->IsDirty());
+        // Nothing committed before OK; Cancel takes the text away again.
+        panel->GetCancelButton()->click();
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(keyword->text(), QString());
     }
 
     void keywordFilter_data()

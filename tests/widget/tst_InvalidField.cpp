@@ -652,10 +652,92 @@ private slots:
         QVERIFY(note->height() > note->fontMetrics().height() * 3 / 2);
     }
 
-    // A cell's note (an editor open on a cell of a table that fills its window's width) stands
-    // below the cell, and the table keeps its height: the rows the operator had in sight stay
-    // where they were (near the top), or scroll on only as far as the note needs (at the bottom
-    // of the table), the cell still in sight; an edit takes the note away and moves nothing.
+    // A table cell's note (an editor open on a cell of a table that fills its window's width)
+    // stands below the cell in the cell's own row, made taller for it: it covers no other cell's
+    // text, the field keeps the cell's height, the row stays in sight; an edit gives the row its
+    // height back.
+    void cellNoteInItsOwnRow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("reason");
+        const QString longReason = QStringLiteral(
+            "You must enter information for at least one of the following fields: First name or Last name.");
+        QTest::newRow("a cell near the top") << 2 << 1 << QStringLiteral("Please enter numbers only.");
+        QTest::newRow("a cell scrolled to, far down, a long reason") << 25 << 0 << longReason;
+        QTest::newRow("the last row, a long reason") << 29 << 2 << longReason;
+    }
+    void cellNoteInItsOwnRow()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, reason);
+        // A window of its own: the note's host holds the table's page and nothing else.
+        QWidget window;
+        window.resize(600, 500);
+        auto *page = new QWidget(&window);
+        auto *layout = new QVBoxLayout(page);
+        auto *table = new QTableWidget(30, 4, page);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1-%2").arg(r).arg(c)));
+            }
+        }
+        table->horizontalHeader()->setStretchLastSection(true);
+        auto *below = new QPushButton(QStringLiteral("Import"), page);
+        layout->addWidget(table, 1);
+        layout->addWidget(below, 0, Qt::AlignLeft);
+        (new QVBoxLayout(&window))->addWidget(page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QModelIndex cell = table->model()->index(row, column);
+        const int rowHeight = table->rowHeight(row);
+        table->scrollTo(cell);
+        table->edit(cell);
+        QWidget *editor = table->indexWidget(cell);
+        QVERIFY(editor);
+        const int editorHeight = editor->height();
+        BorvFieldReason::Show(editor, reason);
+        QCoreApplication::processEvents();
+        QPointer<BorvFieldReason> note = BorvFieldReason::Of(editor);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), reason);
+        // In the viewport's coordinates.
+        QWidget *port = table->viewport();
+        const QPoint origin = port->mapTo(&window, QPoint(0, 0));
+        const QRect noteAt(note->mapTo(&window, QPoint(0, 0)) - origin, note->size());
+        const QRect editorAt = editor->geometry();
+        QVERIFY2(port->rect().contains(noteAt), qPrintable(QStringLiteral("note %1,%2 %3x%4 in a view of %5x%6")
+                                                              .arg(noteAt.x()).arg(noteAt.y()).arg(noteAt.width())
+                                                              .arg(noteAt.height()).arg(port->width())
+                                                              .arg(port->height())));
+        QVERIFY(port->rect().contains(editorAt));
+        QCOMPARE(editorAt.height(), editorHeight);
+        QVERIFY(noteAt.top() > editorAt.bottom());
+        // No other cell's text (at the middle of its row) under the note.
+        const int line = table->fontMetrics().height();
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QRect at = table->visualRect(table->model()->index(r, c));
+                const QRect text(at.left(), at.center().y() - line / 2, at.width(), line);
+                if ((r == row && c == column) || !port->rect().intersects(text)) {
+                    continue;
+                }
+                QVERIFY2(!noteAt.intersects(text), qPrintable(QStringLiteral("note %1,%2 %3x%4 over cell %5-%6")
+                                                                  .arg(noteAt.x()).arg(noteAt.y()).arg(noteAt.width())
+                                                                  .arg(noteAt.height()).arg(r).arg(c)));
+            }
+        }
+        QTest::keyClicks(editor, QStringLiteral("5"));
+        QCoreApplication::processEvents();
+        QVERIFY(!note || !note->isVisible());
+        QCOMPARE(table->rowHeight(row), rowHeight);
+        QCOMPARE(editor->height(), editorHeight);
+    }
+
+    // A cell's note keeps the table's height: the rows above the cell stay where the operator had
+    // them (near the top), or the table scrolls on only as far as the note needs (at the bottom
+    // of the table), the cell still in sight; an edit takes the note away and scrolls nothing.
     void cellNoteKeepsTheTable_data()
     {
         QTest::addColumn<int>("row");
@@ -690,7 +772,7 @@ private slots:
         const int tableHeight = table->height();
         const int scrolled = table->verticalScrollBar()->value();
         const QModelIndex cell = table->model()->index(row, 1);
-        const QRect nextRowAt = table->visualRect(table->model()->index(row + 1, 0));
+        const QRect rowAboveAt = table->visualRect(table->model()->index(row - 1, 0));
         table->edit(cell);
         QWidget *editor = table->indexWidget(cell);
         QVERIFY(editor);
@@ -700,14 +782,14 @@ private slots:
         QCOMPARE(table->height(), tableHeight);
         QCOMPARE(table->verticalScrollBar()->value() != scrolled, scrolls);
         if (!scrolls) {
-            QCOMPARE(table->visualRect(table->model()->index(row + 1, 0)), nextRowAt);
+            QCOMPARE(table->visualRect(table->model()->index(row - 1, 0)), rowAboveAt);
         }
         QWidget *host = note->parentWidget();
         const QRect cellRect = table->visualRect(cell);
         QVERIFY(table->viewport()->rect().contains(cellRect));
-        const QRect cellAt(table->viewport()->mapTo(host, cellRect.topLeft()), cellRect.size());
+        const QRect editorAt(editor->mapTo(host, QPoint(0, 0)), editor->size());
         const QRect portAt(table->viewport()->mapTo(host, QPoint(0, 0)), table->viewport()->size());
-        QVERIFY(note->y() > cellAt.bottom());
+        QVERIFY(note->y() > editorAt.bottom());
         QVERIFY(portAt.contains(note->geometry()));
         const int scrolledWithNote = table->verticalScrollBar()->value();
         QTest::keyClicks(editor, QStringLiteral("5"));
@@ -816,6 +898,61 @@ private slots:
         QVERIFY(!BorvFieldReason::Of(edit->window()) || !BorvFieldReason::Of(edit->window())->isVisible());
         if (layout != 3) {
             QVERIFY(next->mapTo(m_window, QPoint(0, 0)).y() < nextTop);
+        }
+    }
+
+    // A picture beside the rows (over several of them, as a cardholder's photo stands beside
+    // the name fields): the note below the field is no wider than the field, covering neither
+    // the picture nor the next row's field.
+    void noteBelowLeavesAPictureBesideTheRows()
+    {
+        auto *page = new QWidget();
+        auto *grid = new QGridLayout(page);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(0);
+        grid->setVerticalSpacing(4);
+        auto *edit = new BorvLineEdit(page, VTYPE_NONE, false);
+        auto *next = new BorvLineEdit(page, VTYPE_NONE, false);
+        auto *third = new BorvLineEdit(page, VTYPE_NONE, false);
+        grid->addWidget(new QLabel(QStringLiteral("First name:"), page), 0, 0);
+        grid->addWidget(edit, 0, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Last name:"), page), 1, 0);
+        grid->addWidget(next, 1, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Title:"), page), 2, 0);
+        grid->addWidget(third, 2, 1);
+        auto *picture = new QLabel(page);
+        picture->setFixedSize(72, 72);
+        picture->setStyleSheet(QStringLiteral("background: grey"));
+        grid->addWidget(picture, 0, 3, 3, 1, Qt::AlignTop);
+        const int widths[] = {185, 220, 38, 128};
+        for (int column = 0; column < 4; ++column) {
+            grid->setColumnMinimumWidth(column, widths[column]);
+        }
+        grid->setColumnStretch(4, 1);
+        grid->setRowStretch(3, 1);
+        page->setFixedWidth(640);
+        MakeWindow(page);
+        m_window->setFixedWidth(page->width() + m_window->layout()->contentsMargins().left() +
+                                m_window->layout()->contentsMargins().right());
+        QCoreApplication::processEvents();
+        edit->setProperty("InvalidText", QStringLiteral("You must enter information for at least one of the "
+                                                        "following fields: First name or Last name."));
+        edit->clear();
+        QVERIFY(edit->Validate() != REASON_NONE);
+        BorvInvalidField::Reveal(edit);
+        QCoreApplication::processEvents();
+        BorvFieldReason *note = BorvFieldReason::Of(edit->window());
+        QVERIFY(note && note->isVisible());
+        QWidget *host = note->parentWidget();
+        const QRect field(edit->mapTo(host, QPoint(0, 0)), edit->size());
+        QVERIFY(note->y() > field.bottom());
+        for (QWidget *other : {static_cast<QWidget *>(picture), static_cast<QWidget *>(next)}) {
+            const QRect at(other->mapTo(host, QPoint(0, 0)), other->size());
+            QVERIFY2(!note->geometry().intersects(at),
+                     qPrintable(QStringLiteral("note %1,%2 %3x%4 covers %5 at %6,%7 %8x%9")
+                                    .arg(note->x()).arg(note->y()).arg(note->width()).arg(note->height())
+                                    .arg(other->metaObject()->className()).arg(at.x()).arg(at.y())
+                                    .arg(at.width()).arg(at.height())));
         }
     }
 

@@ -1,8 +1,11 @@
 #include "widget/filter/BorvFilterWidget.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimeLine>
 #include <QVBoxLayout>
@@ -14,6 +17,7 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvWhiteButton.h"
 #include "widget/filter/BorvConditionBar.h"
+#include "widget/filter/BorvFilterButton.h"
 #include "widget/filter/BorvConditionButton.h"
 #include "widget/filter/BorvKeyMultiConditionButton.h"
 #include "widget/filter/BorvVarNameConditionData.h"
@@ -485,6 +489,28 @@ void BorvFilterWidget::SlotProcFilter()
     SlotShowHide();
 }
 
+void BorvFilterWidget::SetKeywordField(QLineEdit *field)
+{
+    m_keywordField = field;
+    if (auto *button = qobject_cast<BorvFilterButton *>(GetDependentButton())) {
+        button->SetTypingPanel(this);
+    }
+}
+
+void BorvFilterWidget::TypeKeyword(const QString &text)
+{
+    if (!m_keywordField) {
+        return;
+    }
+    if (!isVisible()) {
+        SetVisible(true);
+    }
+    SetCompCheckBoxCheck(m_keywordField, true);
+    m_keywordField->setEnabled(true);
+    m_keywordField->setFocus(Qt::OtherFocusReason);
+    m_keywordField->insert(text);
+}
+
 void BorvFilterWidget::Show()
 {
     raise();
@@ -577,6 +603,28 @@ bool BorvFilterWidget::IsUnderMouse(const QPoint &globalPos)
         }
     }
     return false;
+}
+
+void BorvFilterWidget::showEvent(QShowEvent *event)
+{
+    BorvFloatMenu::showEvent(event);
+    // A search box that takes no focus still takes typing: the panel it opens holds the focus
+    // until a row takes it, and hands typed text to its keyword row.
+    const QPushButton *button = GetDependentButton();
+    const QWidget *focus = QApplication::focusWidget();
+    if (m_keywordField && button && button->focusPolicy() == Qt::NoFocus && (!focus || !isAncestorOf(focus))) {
+        setFocus(Qt::PopupFocusReason);
+    }
+}
+
+void BorvFilterWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (m_keywordField && hasFocus() && BorvFilterButton::IsTyped(event)) {
+        TypeKeyword(event->text());
+        event->accept();
+        return;
+    }
+    BorvFloatMenu::keyPressEvent(event);
 }
 
 void BorvFilterWidget::hideEvent(QHideEvent *event)

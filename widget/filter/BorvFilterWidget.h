@@ -19,6 +19,7 @@
 #include <functional>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 
 #include <json/json.h>
 
@@ -32,6 +33,7 @@ class BorvConditionBar;
 class BorvConditionButton;
 class BorvWhiteButton;
 class QHBoxLayout;
+class QLineEdit;
 class QTimeLine;
 class QVBoxLayout;
 
@@ -70,6 +72,12 @@ public:
     void SetApplyCheck(std::function<bool()> check) { m_applyCheck = std::move(check); }
     // Whether some row counts as applied (its revertable header, else its editor, not default).
     bool IsApply();
+    // The row whose field takes the text typed at the filter button (which looks like a search
+    // field): typing there opens the panel, ticks the row, focuses its field and adds the text at
+    // its cursor; nothing is committed before "OK". A button that takes no focus leaves the
+    // focus to the panel it opens, which hands typed text to the row the same way.
+    void SetKeywordField(QLineEdit *field);
+    void TypeKeyword(const QString &text);
 
     virtual void RetranslateUi();
     void Reset() override;
@@ -108,6 +116,8 @@ public slots:
     void SlotAnimation(int Frame);
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -131,4 +141,5 @@ private:
     QList<FilterComponentSet> m_sets;
     QMap<BorvConditionButton *, int> m_buttonMap;
     Json::Value m_committedParams;
+    QPointer<QLineEdit> m_keywordField;
 };

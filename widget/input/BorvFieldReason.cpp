@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QVariant>
 #include <algorithm>
 #include <vector>
@@ -38,6 +39,8 @@ constexpr int kMargin = 4;
 // there is at least kMinSideWidth wide; else the note goes below the field.
 constexpr int kMaxSideLines = 3;
 constexpr int kMinSideWidth = 120;
+// Below a table cell the note is as wide as the cell, or as this where the cell is narrower.
+constexpr int kMinCellNoteWidth = 80;
 
 // What a field emits when the user changes it; each one the field has is followed.
 const char *const kChangeSignals[] = {
@@ -313,6 +316,7 @@ BorvFieldReason::BorvFieldReason(QWidget *host, QWidget *field, const QString &t
 BorvFieldReason::~BorvFieldReason()
 {
     using namespace BorvFieldReasonFile;
+    m_field = nullptr;
     DropRoom();
     auto &notes = Notes();
     notes.erase(std::remove(notes.begin(), notes.end(), this), notes.end());
@@ -371,8 +375,50 @@ bool BorvFieldReason::MakeRoom(int height)
     return true;
 }
 
+bool BorvFieldReason::MakeRowRoom(QTableView *table, int height)
+{
+    using namespace BorvFieldReasonFile;
+    if (m_scrolling) {
+        return false;
+    }
+    if (!m_rowTable) {
+        const QModelIndex cell = table->indexAt(m_field->geometry().center());
+        if (!cell.isValid()) {
+            return false;
+        }
+        m_rowTable = table;
+        m_rowCell = cell;
+        m_rowHeight = table->rowHeight(cell.row());
+        m_cellHeight = m_field->height();
+    }
+    const int wanted = m_cellHeight + height + kGap;
+    if (!m_rowCell.isValid() || table->rowHeight(m_rowCell.row()) == wanted) {
+        return false;
+    }
+    // The scroll range and the editors' places at once, then the whole row in sight; the field
+    // moves with it, which places this again once it is done.
+    m_scrolling = true;
+    table->setRowHeight(m_rowCell.row(), wanted);
+    table->doItemsLayout();
+    if (m_field && m_field->height() != m_cellHeight) {
+        m_field->resize(m_field->width(), m_cellHeight);
+    }
+    table->scrollTo(m_rowCell);
+    m_scrolling = false;
+    return true;
+}
+
 void BorvFieldReason::DropRoom()
 {
+    if (m_rowTable) {
+        QTableView *table = m_rowTable;
+        m_rowTable = nullptr;
+        if (m_rowCell.isValid()) {
+            table->setRowHeight(m_rowCell.row(), m_rowHeight);
+            table->doItemsLayout();
+        }
+        m_rowCell = QPersistentModelIndex();
+    }
     if (m_gridRow >= 0) {
         if (auto *grid = qobject_cast<QGridLayout *>(m_roomColumn.data())) {
             for (int column = 0; column < grid->columnCount(); ++column) {
@@ -424,9 +470,10 @@ void BorvFieldReason::WatchChanges()
 void BorvFieldReason::SlotFieldChanged()
 {
     hide();
+    // Followed no more: what giving the room back moves places nothing.
+    m_field = nullptr;
     DropRoom();
     deleteLater();
-    m_field = nullptr;
 }
 
 bool BorvFieldReason::eventFilter(QObject *watched, QEvent *event)
@@ -466,6 +513,11 @@ void BorvFieldReason::Place()
     QWidget *host = parentWidget();
     if (!m_field || !host) {
         return;
+    }
+    if (m_rowTable && m_field->height() != m_cellHeight) {
+        // The table gives its editors the whole row: the field keeps the cell's height, at the
+        // row's top, the note below it.
+        m_field->resize(m_field->width(), m_cellHeight);
     }
     const QWidget *beside = Beside(m_field);
     if (!m_field->isVisibleTo(host) || beside->visibleRegion().isEmpty()) {
@@ -543,13 +595,40 @@ void BorvFieldReason::Place()
         // another control lies there, the field's column makes room for the note below the
         // field's row; without such a column, above the field where that covers nothing.
         const int room = std::max(1, host->width() - 2 * kMargin);
-        const int width = std::min({room, kMaxWidth > field.width() ? kMaxWidth : field.width(),
-                                    std::max(natural, std::min(field.width(), room))});
-        const int height = heightAt(width);
+        int width = std::min({room, kMaxWidth > field.width() ? kMaxWidth : field.width(),
+                              std::max(natural, std::min(field.width(), room))});
+        int height = heightAt(width);
         setFixedSize(width, height);
         int x = std::min(field.left(), host->width() - kMargin - width);
         x = std::max(kMargin, x);
         int y = field.bottom() + 1 + kGap;
+        if (auto *table = qobject_cast<QTableView *>(ViewOf(m_field))) {
+            // A table cell's note stands in the cell's own row, made taller for it: no other
+            // cell's text lies there. As wide as the cell's column: the neighbouring cells keep
+            // their text at the middle of the taller row, which a wider note would hide.
+            const int cellWidth = std::min(room, std::max(field.width(), kMinCellNoteWidth));
+            const int noteWidth = std::min(natural, cellWidth);
+            // Its height at that width, once that is its width (a label's height for a width
+            // keeps to the width it has).
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            setFixedWidth(noteWidth);
+            const int noteHeight = heightAt(noteWidth);
+            setFixedHeight(noteHeight);
+            if (MakeRowRoom(table, noteHeight)) {
+                Place();
+                return;
+            }
+            if (m_rowTable) {
+                x = std::max(kMargin, std::min(field.left(), host->width() - kMargin - noteWidth));
+                // Flush with the field: the cell's own text, drawn behind both, shows nowhere.
+                move(x, field.bottom() + 1);
+                show();
+                raise();
+                return;
+            }
+            setFixedSize(width, height);
+        }
         if (QAbstractItemView *view = ViewOf(m_field)) {
             // A cell's note goes below the cell: above it, it would hide the text of the cell
             // above, which no widget marks. Where the viewport ends too soon, the view scrolls on
@@ -577,6 +656,32 @@ void BorvFieldReason::Place()
             show();
             raise();
             return;
+        }
+        const int narrow = std::min(width, std::max(field.width(), kMinSideWidth));
+        const QRect past(field.left() + narrow, y, x + width - field.left() - narrow, height);
+        if (narrow < width && past.width() > 0 && Covers(host, beside, field, past, this, m_room)) {
+            // Wider than the field the note would reach a control beside the field's column (a
+            // picture standing over several rows): as wide as the field, on more lines.
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            width = narrow;
+            setFixedWidth(width);
+            height = heightAt(width);
+            setFixedHeight(height);
+            x = std::max(kMargin, std::min(field.left(), host->width() - kMargin - width));
+            if (m_gridRow >= 0) {
+                // The grown row as tall as the narrower note needs.
+                if (auto *grid = qobject_cast<QGridLayout *>(m_roomColumn.data())) {
+                    const int wanted = beside->height() + std::max(0, grid->verticalSpacing()) + height;
+                    if (grid->rowMinimumHeight(m_gridRow) < wanted) {
+                        grid->setRowMinimumHeight(m_gridRow, wanted);
+                        grid->invalidate();
+                        grid->activate();
+                    }
+                }
+            } else if (m_room && m_room->height() < height) {
+                m_room->setFixedHeight(height);
+            }
         }
         const QRect above(x, field.top() - kGap - height, width, height);
         const bool aboveFree = above.top() >= kMargin && !Covers(host, beside, field, above, this, m_room);

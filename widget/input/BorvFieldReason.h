@@ -3,7 +3,8 @@
 // kit's red tooltips, beside the field where its window has room to the field's right, else
 // below it, where the column of rows holding the field makes room for it (an empty row below
 // the field's row, gone with the note): it covers no other control (a cover over the whole
-// field, such as a question box's mask, is none). It lives inside the field's window, the
+// field, such as a question box's mask, is none; a table cell's row grows to hold the note
+// below the cell, as wide as the cell's column, over no other cell's text). It lives inside the field's window, the
 // nearest base window (inside the page of a scroll area that holds the field, so that it
 // scrolls with it): it never covers another window. The refusal rule (BorvInvalidField::Reveal)
 // shows it on the field it takes the user to; the note then stays until the field changes (its
@@ -16,10 +17,12 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 class QLayout;
 class QLayoutItem;
+class QTableView;
 
 class BorvFieldReason : public QLabel
 {
@@ -50,6 +53,9 @@ private:
     // An empty row of height below the field's row, in the nearest column of the layouts that
     // hold the field (in a grid, the field's row grown by height); false when none can take one.
     bool MakeRoom(int height);
+    // A table cell's note: the cell's row made as tall as the cell and the note below it, the
+    // field kept to the cell's height at the row's top, the row in sight; true when it moved.
+    bool MakeRowRoom(QTableView *table, int height);
     void DropRoom();
 
     QPointer<QWidget> m_field;
@@ -62,4 +68,9 @@ private:
     int m_gridRow = -1;
     int m_gridRowHeight = 0;
     QHash<QLayoutItem *, Qt::Alignment> m_gridAlignments;
+    // In a table: the row made taller, its height before, and the cell's own height.
+    QPointer<QTableView> m_rowTable;
+    QPersistentModelIndex m_rowCell;
+    int m_rowHeight = 0;
+    int m_cellHeight = 0;
 };

@@ -299,14 +299,7 @@ void CamFilter::InitKeyword()
     m_keyword->SetKbdType(KBD_TYPE_ALL);
     m_keyword->SetValidateOnRevert(false);
     AddFilterWidget(0, StrTable::vtry_common_keyword, m_keyword, true);
-}
-
-void CamFilter::TypeKeyword(const QString &text)
-{
-    SetCompCheckBoxCheck(m_keyword, true);
-    m_keyword->setEnabled(true);
-    m_keyword->setFocus(Qt::OtherFocusReason);
-    m_keyword->insert(text);
+    SetKeywordField(m_keyword);
 }
 
 void CamFilter::InitAnalytics()

@@ -87,9 +87,6 @@ public:
     void FilterStorage();
     // The parameters the rows give now (what a commit stores).
     Json::Value GetUiFilterParams() const;
-    // Text typed at the search box goes to the keyword row: the row is ticked, its field takes
-    // the focus and the text is added at its cursor (nothing is committed before "OK").
-    void TypeKeyword(const QString &text);
     BorvSrcInfo GetCurrentSrc() const;
 
     void RetranslateUi() override;

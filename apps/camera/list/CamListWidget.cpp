@@ -8,9 +8,7 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
@@ -168,8 +166,9 @@ void CamListWidget::InitButtonBarComponent()
     // brands' once the list is in (SlotLoad).
     m_filterLists = QSharedPointer<CamFilter::Lists>::create();
     m_untouchedFilter = CamFilter::UntouchedParams();
-    // The button looks like a search box: what is typed at it goes to the panel's keyword.
-    m_filterButton->installEventFilter(this);
+    // The button looks like a search box: what is typed at it goes to the panel's keyword row,
+    // the panel made first.
+    m_filterButton->SetPanelMaker([this] { GetFilter(); });
     connect(m_filterButton, &QAbstractButton::toggled, this, [this](bool open) {
         if (open && !m_filter) {
             // The panel follows its button from now on; this opening it takes from here.
@@ -392,25 +391,6 @@ void CamListWidget::RetranslateUi()
 void CamListWidget::FilterByStorage()
 {
     GetFilter()->FilterStorage();
-}
-
-bool CamListWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_filterButton && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QString text = key->text();
-        // Space still toggles the button; shortcuts with Ctrl or Alt are not text.
-        const bool typed = !text.isEmpty() && text.at(0).isPrint() && !text.trimmed().isEmpty() &&
-                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (typed && m_filterButton->isEnabled()) {
-            CamFilter *filter = GetFilter();
-            if (!filter->isVisible())
-                filter->SetVisible(true);
-            filter->TypeKeyword(text);
-            return true;
-        }
-    }
-    return BorvAppWindow::eventFilter(watched, event);
 }
 
 CamFilter *CamListWidget::GetFilter()

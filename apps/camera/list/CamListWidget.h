@@ -309,9 +309,6 @@ public slots:
     void SlotLaunchAnlysApp();
     void SlotPlayPreview(QModelIndex index);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void InitButtonBarComponent();
     void InitCategoryComponent();

@@ -57,6 +57,7 @@ void DoorCardholderFilter::InitKeyword()
     m_keyword->SetKbdType(KBD_TYPE_ALL);
     m_keyword->SetValidateOnRevert(false);
     AddFilterWidget(0, StrTable::vtry_common_keyword, m_keyword, true, true);
+    SetKeywordField(m_keyword);
 }
 
 void DoorCardholderFilter::RetranslateUi()

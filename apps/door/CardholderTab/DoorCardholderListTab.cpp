@@ -174,6 +174,8 @@ void DoorCardholderListTab::InitButtonBar()
     m_searchBtn = new BorvFilterButton(m_buttonBar);
     m_searchBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
     m_searchBtn->setFixedWidth(kSearchWidth);
+    // Text typed at the search box goes to the panel's keyword row, the panel made first.
+    m_searchBtn->SetPanelMaker([this] { GetFilter(); });
     m_buttonBar->AddRightButton(m_searchBtn);
     InitSortBtn();
     m_buttonBar->AddRightButton(m_sortMenu);

@@ -35,6 +35,7 @@ void CardholderBatchEditFilter::InitUi()
     m_keyword->SetKbdType(KBD_TYPE_ALL);
     m_keyword->SetValidateOnRevert(false);
     AddFilterWidget(0, StrTable::vtry_common_keyword, m_keyword, true, true);
+    SetKeywordField(m_keyword);
 }
 
 QSet<QString> CardholderBatchEditFilter::ParseOption(const QList<QMap<int, QVariant>> &cardholders, int role,
