@@ -38,8 +38,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -60,7 +60,7 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "BenchSimApps.h"
-#include "BenchWebEngineMain.h"
+#include "BenchSignedInMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/alert/LiveviewAlertHistoryWidget.h"
@@ -1006,19 +1006,11 @@ const std::vector<std::string> kClickLists = {"door access", "archiving", "trans
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Help's web view: as root the web engine would abort the process at the first one. The
-    // home stays the one the run was started with.
-    const BenchWebEngineProcess process(false);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    BenchWebEngineSim bench("bench_AppFirstReply");
+    // Help's web view: as root the web engine would abort the process at the first one.
+    BenchSignedInMain bench(argc, argv, "bench_AppFirstReply");
     if (!bench.Start())
         return 1;
     SimServer &sim = bench.Sim();
-    if (!SignInWithStores(sim))
-        return 1;
     const int records = RecordsOption(0);
     if (records > 0 && !GiveRecords(sim, records)) {
         std::fprintf(stderr, "the simulator refused %d records\n", records);

@@ -38,7 +38,7 @@
 #include <json/json.h>
 
 #include "BenchSimApps.h"
-#include "BenchWebEngineMain.h"
+#include "BenchSignedInMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "desktop/BorvAppDefs.h"
@@ -288,21 +288,14 @@ void PrintTable()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const BenchWebEngineProcess process(false);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    BenchSignedInMain bench(argc, argv, "bench_AppMemory");
     if (!LiveObjects::Start()) {
         std::fprintf(stderr, "bench_AppMemory: Qt's object hooks are taken\n");
         return 1;
     }
-    BenchWebEngineSim bench("bench_AppMemory");
     if (!bench.Start())
         return 1;
     SimServer &sim = bench.Sim();
-    if (!SignInWithStores(sim))
-        return 1;
     const QStringList args = QCoreApplication::arguments();
     const int openingsAt = args.indexOf(QStringLiteral("--openings"));
     if (openingsAt > 0 && openingsAt + 1 < args.size())

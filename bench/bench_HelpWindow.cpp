@@ -11,7 +11,7 @@
 // each turn for 100 ms after it); the longest of each over the runs is printed.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWebEnginePage>
@@ -26,8 +26,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
-#include "BenchWebEngineMain.h"
-#include "SimSignIn.h"
+#include "BenchSignedInMain.h"
 #include "apps/AppRegistrar.h"
 #include "apps/help/HelpAppController.h"
 #include "apps/help/HelpAppWidget.h"
@@ -38,7 +37,6 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/WindowMgr.h"
-#include "store/GlobalStore.h"
 #include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvTickButton.h"
@@ -203,10 +201,7 @@ BENCHMARK(BM_BareWebViewReference)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const BenchWebEngineProcess process;
-    QApplication app(argc, argv);
-    BenchWebEngineSim bench("bench_HelpWindow");
+    BenchSignedInMain bench(argc, argv, "bench_HelpWindow", BenchSignedInMain::Home::Private);
     if (!bench.Start()) {
         return 1;
     }
@@ -214,12 +209,6 @@ int main(int argc, char **argv)
     g_sim = &sim;
     g_main = new FakeMainDialog({QRect(0, 0, 1280, 800)}, 28);
     g_main->show();
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::InitGlobalStore();
-    if (!SimSignIn::SignInWithStores(sim)) {
-        std::fprintf(stderr, "bench_HelpWindow: the sign-in failed\n");
-        return 1;
-    }
     g_main->SetUserSignIn(true);
     BorvScreenMaskMgr::CreateInstance();
     BorvAppFactory::Install();

@@ -20,7 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QListWidget>
@@ -41,7 +41,7 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "BenchSimApps.h"
-#include "BenchWebEngineMain.h"
+#include "BenchSignedInMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/picker/CamGroupCamSelectWidget.h"
@@ -556,17 +556,10 @@ bool GiveRecords(SimServer &sim, int n)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const BenchWebEngineProcess process(false);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    BenchWebEngineSim bench("bench_OperatorLists");
+    BenchSignedInMain bench(argc, argv, "bench_OperatorLists");
     if (!bench.Start())
         return 1;
     SimServer &sim = bench.Sim();
-    if (!SignInWithStores(sim))
-        return 1;
     const int records = RecordsOption(10000);
     if (records <= 0 || !GiveRecords(sim, records)) {
         std::fprintf(stderr, "the simulator refused %d records\n", records);
