@@ -161,7 +161,7 @@ void HelpAppController::LoadPageByUrl(const QUrl &url, bool force)
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Load page by url, url = [%s]",
              url.toString().toUtf8().constData());
-    if (m_webView && !m_loadsHeld) {
+    if (m_webView) {
         m_webView->LoadUrl(url, force);
     }
 }

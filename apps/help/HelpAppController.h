@@ -65,12 +65,6 @@ public:
     bool IsLoading() const { return m_loadsPending > 0; }
 
     void Search(const QString &keyword, bool online);
-    // Until ViewShown the view loads nothing (the pages of contents built meanwhile are not
-    // loaded): a window that opens on another page leaves the web engine unstarted, and whoever
-    // shows the view asks for the page it shows.
-    void HoldLoads() { m_loadsHeld = true; }
-    void ViewShown() { m_loadsHeld = false; }
-    bool AreLoadsHeld() const { return m_loadsHeld; }
     void LoadPageByUrl(const QUrl &url, bool force);
     void LoadIndex(bool online, bool force);
     void LoadOnlineIndex();
@@ -130,7 +124,6 @@ private:
     bool m_offlineFailed = false;
     int m_fontLevel = 0;
     int m_loadsPending = 0;
-    bool m_loadsHeld = false;
     QString m_initialPageId;
     QString m_onlineBaseUrl;
     QVariantMap m_onlineIndex;

@@ -112,8 +112,6 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
     GetContentLayout()->addWidget(m_stack, 1);
 
     m_controller = new HelpAppController(this);
-    // The window opens on the portal: the how-to page's view loads once that page is shown.
-    m_controller->HoldLoads();
     m_controller->SetTreeWidget(m_howTo->GetIndexPanel());
     m_controller->SetWebView(m_howTo->GetWebView());
     m_controller->SetSearchPanel(m_searchPanel);
@@ -374,7 +372,6 @@ void HelpAppWidget::SlotHowTo()
 {
     m_searchBox->show();
     m_controller->SetMode(HELP_VIEW_MODE_HOWTO);
-    m_controller->ViewShown();
     GotoPage(m_howTo, true);
     if (!IsIndexReady()) {
         // The next index build shows the home page or the page asked for.
@@ -397,7 +394,6 @@ void HelpAppWidget::SlotTutorialItemClicked(QString strId)
     m_searchBox->show();
     m_homePending = false;
     m_controller->SetMode(HELP_VIEW_MODE_TUTORIAL);
-    m_controller->ViewShown();
     m_controller->SetupIndexTree();
     GotoPage(m_howTo, true);
     LoadPageById(strId);
