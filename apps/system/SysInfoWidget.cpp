@@ -432,6 +432,9 @@ void SysInfoWidget::ResizeAll()
     for (int panel = 0; panel < PANEL_COUNT; ++panel) {
         m_panels[panel]->adjustSize();
         m_panels[panel]->SetTitle(PanelTitle(panel));
+        // The content's layout reads the panel's new height now, not after the panel's own
+        // layout pass has told it (a frame later).
+        m_panels[panel]->updateGeometry();
     }
     FitContent();
 }

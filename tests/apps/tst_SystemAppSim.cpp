@@ -6,6 +6,7 @@
 // information tab; a failed first load of either tab told in the tab and retried; storage with
 // no, one, five and many volumes (cards, paging, or the table); the mask kept to the current tab;
 // a recording server's window through the central-management host; close and reopen.
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -65,6 +66,7 @@ private slots:
 
     void tabsLoadInWindowOrder();
     void informationPanels();
+    void informationPanelsWholeAtFirstPaint();
     void clockTicksAndPeriodicLoad();
     void timeTabReachesInformation();
     void failedInformationRetried();
@@ -308,6 +310,83 @@ void tst_SystemAppSim::informationPanels()
         window->GetTabs()->SetCurrentWidget(info);
         QCoreApplication::processEvents();
     }
+}
+
+namespace {
+
+// Records, at the first paint of an information table after the overview has been applied, how
+// every panel shows its rows: a table shorter than its rows, or a panel shorter than its table,
+// cuts a row in the middle.
+class FirstPaintWatch : public QObject
+{
+public:
+    explicit FirstPaintWatch(SysInfoWidget *info) : m_info(info) { qApp->installEventFilter(this); }
+    ~FirstPaintWatch() override { qApp->removeEventFilter(this); }
+
+    bool painted = false;
+    QStringList clipped;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (painted || event->type() != QEvent::Paint || m_info->IsLoading())
+            return false;
+        bool ours = false;
+        for (int panel = 0; panel < SysInfoWidget::PANEL_COUNT; ++panel)
+            ours = ours || (m_info->GetTable(panel) && watched == m_info->GetTable(panel)->viewport());
+        if (!ours)
+            return false;
+        painted = true;
+        for (int panel = 0; panel < SysInfoWidget::PANEL_COUNT; ++panel) {
+            BorvFitContentHeightTable *table = m_info->GetTable(panel);
+            const int rows = table->model()->rowCount();
+            if (rows == 0)
+                continue;
+            const QString title = m_info->GetPanel(panel)->GetTitle();
+            const int needed = table->rowViewportPosition(rows - 1) + table->rowHeight(rows - 1);
+            if (needed > table->viewport()->height()) {
+                clipped << QStringLiteral("%1: rows %2 px in a view of %3")
+                               .arg(title)
+                               .arg(needed)
+                               .arg(table->viewport()->height());
+            }
+            // Every widget from the table up to the panel holds the table's foot.
+            for (QWidget *holder = table->parentWidget(); holder; holder = holder->parentWidget()) {
+                const int bottom = table->mapTo(holder, QPoint(0, table->height())).y();
+                if (bottom > holder->height()) {
+                    clipped << QStringLiteral("%1: the table's foot at %2 in a %3 of %4")
+                                   .arg(title)
+                                   .arg(bottom)
+                                   .arg(QString::fromLatin1(holder->metaObject()->className()))
+                                   .arg(holder->height());
+                }
+                if (holder == m_info->GetPanel(panel))
+                    break;
+            }
+        }
+        return false;
+    }
+
+private:
+    SysInfoWidget *m_info;
+};
+
+}  // namespace
+
+// The first frame after the overview shows every panel's rows whole: the tables' heights are
+// known before that paint, not settled by later layout passes.
+void tst_SystemAppSim::informationPanelsWholeAtFirstPaint()
+{
+    SystemWidget *window = Open();
+    QVERIFY(window);
+    SysInfoWidget *info = window->GetInfoTab();
+    FirstPaintWatch watch(info);
+    QVERIFY(QTest::qWaitFor([&watch] { return watch.painted; }, kWaitMs));
+    QVERIFY2(watch.clipped.isEmpty(), qPrintable(watch.clipped.join(QStringLiteral("; "))));
+    // With VANTORY_SCREENSHOT_DIR set, that frame is kept as system-info-first-paint.png.
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(window->grab().save(QDir(folder).filePath(QStringLiteral("system-info-first-paint.png"))));
 }
 
 void tst_SystemAppSim::clockTicksAndPeriodicLoad()
