@@ -57,7 +57,8 @@ every one of them, with the grant flags its stored entry holds (none for a devic
 entry for); a stored entry of a device that is no longer there is not listed.
 "Enum"'s whole reply, its body as sent included, is kept until a request that may change what it
 lists arrives (any control, any call not registered as reading only: "Enum" itself, the storage
-server's user and group lists and "Photo" "Load" are), and sent again as it stands.
+server's user and group lists and "Photo" "Load" are), and sent again as it stands; so are the
+storage server's user and group lists.
 
 Test control (test mode only):
     POST /__sim/user_privilege {"fail": {"method": m, "code": n, "count": k}}
