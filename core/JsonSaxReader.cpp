@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,9 +15,6 @@
 #include <vector>
 
 #include <locale.h>
-#include <pthread.h>
-
-#include <QThreadPool>
 
 #include <json/json.h>
 #include <rapidjson/error/error.h>
@@ -651,33 +647,6 @@ size_t PartThreads(size_t parts)
     return std::min<size_t>({parts > 0 ? parts - 1 : 0, cores > 1 ? cores - 1 : 1, 15});
 }
 
-// The threads that help read the parts, kept for the process: a reply of 10,000 records no
-// longer starts (and ends) a dozen threads of its own. Its own pool, not the application's: the
-// work the application's pool holds (a list's rows made in pieces once this reply is read) would
-// otherwise keep the parts waiting. Its threads stay asleep between replies.
-QThreadPool *PartPool()
-{
-    static QThreadPool *const pool = []() {
-        auto *made = new QThreadPool;
-        made->setObjectName(QStringLiteral("JsonParts"));
-        made->setMaxThreadCount(int(PartThreads(std::numeric_limits<size_t>::max())));
-        made->setExpiryTimeout(-1);
-        return made;
-    }();
-    return pool;
-}
-
-// What the helpers of one reading share with it beyond its end: a helper that starts after the
-// reading closed its gate finds it closed and touches nothing of the reading's; the reading waits
-// for those inside before it returns.
-struct HelperGate
-{
-    std::mutex lock;
-    std::condition_variable left;
-    bool closed = false;
-    int inside = 0;
-};
-
 }  // namespace JsonSaxReaderFile
 
 namespace JsonSaxReader {
@@ -790,25 +759,11 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
             }
         }
     };
-    const auto gate = std::make_shared<HelperGate>();
+    std::vector<std::thread> threads;
     const size_t extra = PartThreads(parts.size());
-    for (size_t t = 0; t < extra; ++t) {
-        PartPool()->start([gate, &work]() {
-            // Named for profiles and for the process's thread list.
-            static thread_local const bool named = pthread_setname_np(pthread_self(), "JsonParts") == 0;
-            (void)named;
-            {
-                std::lock_guard<std::mutex> locker(gate->lock);
-                if (gate->closed)
-                    return;
-                ++gate->inside;
-            }
-            work();
-            std::lock_guard<std::mutex> locker(gate->lock);
-            if (--gate->inside == 0)
-                gate->left.notify_all();
-        });
-    }
+    threads.reserve(extra);
+    for (size_t t = 0; t < extra; ++t)
+        threads.emplace_back(work);
     for (size_t k = next++; k < parts.size(); k = next++) {
         ReadPart(begin, parts[k], maxElements);
         partRead();
@@ -834,11 +789,8 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
     waitChanged.notify_all();
     if (whole)
         work();
-    {
-        std::unique_lock<std::mutex> locker(gate->lock);
-        gate->closed = true;
-        gate->left.wait(locker, [&]() { return gate->inside == 0; });
-    }
+    for (std::thread &thread : threads)
+        thread.join();
     if (!allRead)
         return ReadWhole(begin, end, out, maxElements, longestCut, list);
     if (!whole)

@@ -1,13 +1,8 @@
 // JSON parse, write, redacted write, text form, typed member reads, merge and ordering.
-#include <QDir>
-#include <QFile>
-#include <QSet>
 #include <QtTest>
 
 #include <algorithm>
 #include <limits>
-#include <thread>
-#include <vector>
 
 #include "core/JsonSaxReader.h"
 #include "core/VTRYJson.h"
@@ -65,7 +60,6 @@ private slots:
     void boundListReadInParts_data();
     void boundListReadInParts();
     void largeReplyReadInParts();
-    void partsReadOnKeptThreads();
     void memberNamesKeptOnce_data();
     void memberNamesKeptOnce();
     void jsonInOnNonObjectContainer_data();
@@ -1001,74 +995,6 @@ void TestVTRYJson::largeReplyReadInParts()
                                        nullptr, JsonSaxReader::kPartBytes, &partsRead) == JsonSaxReader::Result::Read);
     QVERIFY(partsRead > 1);
     QVERIFY(again == library);
-}
-
-namespace TstVTRYJsonFile {
-
-// The ids of the process's threads that help read replies' parts ("JsonParts").
-QSet<QString> PartThreadIds()
-{
-    QSet<QString> ids;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(id + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "JsonParts")
-            ids.insert(id);
-    }
-    return ids;
-}
-
-}  // namespace TstVTRYJsonFile
-
-// The threads that help read a reply's parts are kept for the next reply: a reading starts none
-// of its own, and readings on several threads at once (the parse thread's and the pool's) each
-// give the one pass's answer.
-void TestVTRYJson::partsReadOnKeptThreads()
-{
-    using namespace TstVTRYJsonFile;
-    QByteArray text = R"({"data": {"Account": [)";
-    for (int i = 0; i < 4000; ++i)
-        text += QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(i) + R"(, "user": "user)" +
-                QByteArray::number(i) + R"(", "status": 1})";
-    text += R"(]}, "success": true})";
-    const std::string whole(text.constData(), size_t(text.size()));
-    const size_t partBytes = 4096;
-    Json::Value library;
-    QVERIFY(JsonSaxReader::ReadInParts(whole.data(), whole.data() + whole.size(), library, VTRYJson::kMaxListElements,
-                                       nullptr, whole.size() + 1) == JsonSaxReader::Result::Read);
-    auto readInParts = [&](Json::Value &out, size_t *parts) {
-        return JsonSaxReader::ReadInParts(whole.data(), whole.data() + whole.size(), out, VTRYJson::kMaxListElements,
-                                          nullptr, partBytes, parts) == JsonSaxReader::Result::Read;
-    };
-    Json::Value first;
-    size_t parts = 0;
-    QVERIFY(readInParts(first, &parts));
-    QVERIFY(parts > 2);
-    QVERIFY(first == library);
-    const QSet<QString> kept = PartThreadIds();
-    QVERIFY2(!kept.isEmpty(), "no helper of the reading is left for the next");
-    Json::Value second;
-    QVERIFY(readInParts(second, &parts));
-    QVERIFY(second == library);
-    QVERIFY2(PartThreadIds().contains(kept), "helpers of the first reading ended");
-
-    std::vector<Json::Value> values(6);
-    std::vector<char> read(values.size(), 0);
-    std::vector<std::thread> readers;
-    for (size_t r = 0; r < values.size(); ++r)
-        readers.emplace_back([&, r]() {
-            size_t partsOfThis = 0;
-            read[r] = readInParts(values[r], &partsOfThis) && partsOfThis > 2;
-        });
-    for (std::thread &reader : readers)
-        reader.join();
-    for (size_t r = 0; r < values.size(); ++r) {
-        QVERIFY(read[r]);
-        QVERIFY(values[r] == library);
-    }
-    // However many replies are read at once, the helpers are the processors' (at most 15).
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    QVERIFY(PartThreadIds().size() <= std::min(std::max(cores - 1, 1), 15));
 }
 
 namespace {
