@@ -523,6 +523,67 @@ class UserPrivilegeTest(AioHTTPTestCase):
                                                        ensure_ascii=False).encode())
                     before = after
 
+    async def test_storage_lists_kept_while_only_reading_calls_come(self):
+        """The storage server's user and group lists are made once and sent again byte for byte
+        while only calls that read come between two; any other call, or a control, has them made
+        anew, and the change shows in the next answer."""
+        made = []
+        make = user_privilege._local_list_written
+
+        def counted(*args):
+            made.append(True)
+            return make(*args)
+
+        async def body(api):
+            resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method=list&version=1",
+                                          data={"type": json.dumps("local"), "offset": "0", "limit": "-1"},
+                                          cookies={"id": self.sid})
+            self.assertEqual(resp.status, 200)
+            return await resp.read()
+
+        async def gatekeeper():
+            reply = await self.mutate("CreateUser", {"userPwd": "Gate-pass-1", "userConfirmPwd": "Gate-pass-1"},
+                                      privProfileId=2, userName="gatekeeper", displayLang="enu", userDesc="")
+            self.assertTrue(reply["success"], reply)
+
+        async def night_crew():
+            night = next(g for g in (await self.call("Enum"))["data"]["Group"] if g["name"] == "night-shift")
+            self.assertTrue((await self.call("SaveGroup", id=night["id"], groupName="Night crew",
+                                             groupDesc=""))["success"])
+
+        async def fewer_made():
+            await self.client.post("/__sim/size", data=json.dumps({"records": 2}))
+
+        users, groups = "BORV.Core.User", "BORV.Core.Group"
+        cases = (
+            # name, the list, the request between two answers, made anew, a text only the second
+            # holds, a text only the first holds
+            ("users, the same call", users, lambda: body(users), False, None, None),
+            ("users, the accounts listed", users, lambda: self.call("Enum"), False, None, None),
+            ("groups, the same call", groups, lambda: body(groups), False, None, None),
+            ("groups, a group renamed", groups, night_crew, True, b'"Night crew"', b'"night-shift"'),
+            ("users, an account made", users, gatekeeper, True, b'"gatekeeper"', None),
+            ("users, fewer accounts made by a control", users, fewer_made, True, None, b'"user00003"'),
+        )
+        await self.client.post("/__sim/size", data=json.dumps({"records": 30}))
+        with mock.patch.object(user_privilege, "_local_list_written", counted):
+            before = {users: await body(users), groups: await body(groups)}
+            for name, api, between, anew, shown, gone in cases:
+                with self.subTest(name):
+                    count = len(made)
+                    await between()
+                    after = await body(api)
+                    self.assertEqual(len(made) - count, 1 if anew else 0)
+                    if not anew:
+                        self.assertEqual(after, before[api])
+                    if shown:
+                        self.assertTrue(shown in after and shown not in before[api], shown)
+                    if gone:
+                        self.assertTrue(gone in before[api] and gone not in after, gone)
+                    self.assertEqual(after, json.dumps(json.loads(after), separators=(",", ":"),
+                                                       ensure_ascii=False).encode())
+                    before[api] = after
+
     async def test_group_save_refuses_a_name_in_use(self):
         groups = (await self.call("Enum"))["data"]["Group"]
         first, second = groups[0], groups[1]

@@ -57,7 +57,8 @@ every one of them, with the grant flags its stored entry holds (none for a devic
 entry for); a stored entry of a device that is no longer there is not listed.
 "Enum"'s whole reply, its body as sent included, is kept until a request that may change what it
 lists arrives (any control, any call not registered as reading only: "Enum" itself, the storage
-server's user and group lists and "Photo" "Load" are), and sent again as it stands.
+server's user and group lists and "Photo" "Load" are), and sent again as it stands; so are the
+storage server's user and group lists.
 
 Test control (test mode only):
     POST /__sim/user_privilege {"fail": {"method": m, "code": n, "count": k}}
@@ -231,6 +232,8 @@ def _array_pieces(texts) -> list:
 WRITTEN = "user_privilege_written"
 # The last "Enum" reply and the state's change count (State.changes) and sync flag it was made at.
 WHOLE = "user_privilege_whole"
+# The storage server's user and group lists as last answered: {key: (changes, reply)}.
+LOCAL_LISTS = "user_privilege_local_lists"
 # Written entries kept at most (a cache that outgrows it starts again).
 MAX_WRITTEN = 400000
 
@@ -995,17 +998,33 @@ async def set_adv_settings(ctx):
     return ctx.ok()
 
 
-def _local_list(ctx, key, method):
-    rt = _runtime(ctx.state)
-    code = _take_failure(rt, method)
-    if code:
-        return ctx.fail(code)
+def _local_list_written(rt, key) -> WrittenReply:
     names = rt[key]
     if key == "storage_users":
         # The made accounts of the size control are local accounts too.
         names = _with_names(names, [a["user"] for a in _accounts(rt)[len(rt["accounts"]):] if a.get("authType") == 1])
     items = [{"name": n} for n in names]
-    return ctx.ok({"total": len(items), "users" if key == "storage_users" else "groups": items})
+    reply = {"success": True, "data": {"total": len(items), "users" if key == "storage_users" else "groups": items}}
+    return WrittenReply(reply, _dumps(reply))
+
+
+def _local_list(ctx, key, method):
+    rt = _runtime(ctx.state)
+    code = _take_failure(rt, method)
+    if code:
+        return ctx.fail(code)
+    # Kept, its body written, until a request may have changed what it lists, as "Enum"'s reply
+    # is: at 10,000 accounts it took 20-30 ms to make again, and the users window's "Enum",
+    # asked beside it, waited for it.
+    kept = ctx.state.get(LOCAL_LISTS)
+    if kept is None:
+        kept = ctx.state[LOCAL_LISTS] = {}
+    found = kept.get(key)
+    if found is not None and found[0] == ctx.state.changes:
+        return found[1]
+    reply = _local_list_written(rt, key)
+    kept[key] = (ctx.state.changes, reply)
+    return reply
 
 
 @vsim.api("BORV.Core.User", "list", reads_only=True)
