@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStackedLayout>
@@ -268,6 +269,7 @@ void UserListWidget::RetranslateViewRows()
 QWidget *UserListWidget::InitCategoryPanel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
+    m_categoryPanel = panel;
     panel->setFixedWidth(
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::CATEGORY_LONG_WIDTH));
     auto *stack = new QStackedLayout(panel);
@@ -591,6 +593,27 @@ void UserListWidget::FillTree(int type)
     }
     if (tree->selectedItems().isEmpty()) {
         SelectEntryManual(type, 0);
+    }
+    FitCategoryPanel();
+}
+
+void UserListWidget::FitCategoryPanel()
+{
+    // The column keeps its skin width and grows, never shrinks below it, until the widest entry
+    // with its count shows whole in every tree built (five-digit counts of a large server).
+    int width = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::CATEGORY_LONG_WIDTH);
+    for (const BorvCategoryTreeWidget *tree : qAsConst(m_trees)) {
+        if (!tree) {
+            continue;
+        }
+        int chrome = 2 * tree->frameWidth();
+        if (tree->verticalScrollBar()->isVisibleTo(tree)) {
+            chrome += tree->verticalScrollBar()->sizeHint().width();
+        }
+        width = qMax(width, tree->GetWidestEntryWidth() + chrome);
+    }
+    if (m_categoryPanel && m_categoryPanel->width() != width) {
+        m_categoryPanel->setFixedWidth(width);
     }
 }
 

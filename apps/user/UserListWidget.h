@@ -161,6 +161,8 @@ private:
     static QMap<QString, QMap<QString, QString>> EntryTexts();
     // Writes the counts into the tree of a type and selects its first entry when none is.
     void FillTree(int type);
+    // The category column as wide as the widest entry of its trees needs, at least its skin width.
+    void FitCategoryPanel();
     void UpdateUserCategoryCounts();
     void UpdateCategoryTree();
     void UpdatePage(bool reapply = true);
@@ -222,6 +224,7 @@ private:
     BorvRightMenuButton *m_sortMenu = nullptr;
     QStackedWidget *m_stack = nullptr;
     QStackedLayout *m_treeStack = nullptr;
+    QWidget *m_categoryPanel = nullptr;
     BorvCategoryPage *m_page = nullptr;
     // Says when the last load cut or refused the accounts; made when first needed.
     ListCutNote *m_cutNote = nullptr;

@@ -361,6 +361,8 @@ private slots:
 
     void categoryCounts_data();
     void categoryCounts();
+    void categoryEntriesShowWhole_data();
+    void categoryEntriesShowWhole();
     void fillRows_data();
     void fillRows();
     void fillInSteps();
@@ -580,6 +582,44 @@ void tst_UserApp::categoryCounts()
     QCOMPARE(m_users->GetCategoryPage()->GetStackIndex(), listed == 0 ? 0 : 1);
     QCOMPARE(Enabled("reportCategory"), listed > 0);
     QVERIFY(Enabled("reportAll"));
+}
+
+// Every entry of both trees shows its whole name beside its count, five-digit counts of a large
+// server included: the column grows past its skin width rather than cut a name.
+void tst_UserApp::categoryEntriesShowWhole_data()
+{
+    QTest::addColumn<int>("managers");
+    QTest::addColumn<int>("spectators");
+    QTest::newRow("the fixture's five") << 1 << 4;
+    QTest::newRow("10,029 accounts") << 29 << 10000;
+    QTest::newRow("99,999 managers") << 99999 << 0;
+}
+
+void tst_UserApp::categoryEntriesShowWhole()
+{
+    QFETCH(int, managers);
+    QFETCH(int, spectators);
+    Json::Value reply = Reply(Five(), Groups());
+    Json::Value &counts = reply["catogInfo"];
+    counts["managerCnt"] = managers;
+    counts["spectatorCnt"] = spectators;
+    counts["normalCnt"] = managers;
+    counts["disabledCnt"] = spectators;
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    Feed(reply);
+    QCOMPARE(m_users->GetTree(0)->GetTotalCount(), managers + spectators);
+    for (int type = 0; type < UserListWidget::kCategoryTypes; ++type) {
+        BorvCategoryTreeWidget *tree = m_users->GetTree(type);
+        m_users->SlotCategoryType(type);
+        QVERIFY(tree->isVisible());
+        // The width every entry needs for its name and count, measured as the rows lay them out.
+        QVERIFY2(tree->GetWidestEntryWidth() <= tree->viewport()->width(),
+                 qPrintable(QStringLiteral("tree %1: %2 needed, %3 shown")
+                                .arg(type)
+                                .arg(tree->GetWidestEntryWidth())
+                                .arg(tree->viewport()->width())));
+    }
 }
 
 // A reply's list replaces the rows in one insertion (the proxies above then sort once), each
