@@ -176,6 +176,15 @@ private:
         clock["at"] = Json::Int64(at);
         return m_sim.Control("POST", QStringLiteral("/__sim/stores/clock"), clock)["success"].asBool();
     }
+    // The admin signed in at the held present; after a reset of the simulator if asked.
+    bool SignInAtThePresent(bool reset)
+    {
+        if ((reset && !m_sim.Reset()) || !HoldPresent(m_present)) {
+            return false;
+        }
+        RecSimSession::SignIn(m_sim, "admin", false);
+        return true;
+    }
     QModelIndex DeviceRow(int id) const
     {
         for (int row = 0; row < m_list->GetModel()->rowCount(); ++row) {
@@ -219,8 +228,7 @@ void tst_LumenboxControllerSim::cleanupTestCase()
 
 void tst_LumenboxControllerSim::init()
 {
-    QVERIFY(HoldPresent(m_present));
-    RecSimSession::SignIn(m_sim, "admin", false);
+    QVERIFY(SignInAtThePresent(false));
 }
 
 void tst_LumenboxControllerSim::deviceList()
@@ -438,9 +446,7 @@ void tst_LumenboxControllerSim::windowCountsRowsAndFilter()
 // fails after eight: the list's next load shows both, and it stops polling.
 void tst_LumenboxControllerSim::windowShowsConfiguringEnd()
 {
-    QVERIFY(m_sim.Reset());
-    QVERIFY(HoldPresent(m_present));
-    RecSimSession::SignIn(m_sim, "admin", false);
+    QVERIFY(SignInAtThePresent(true));
     LumenboxListWidget *list = Open();
     QVERIFY(list);
     QVERIFY(Loaded());
@@ -1010,9 +1016,7 @@ void tst_LumenboxControllerSim::editSettingsSavesManualDevice()
     QFETCH(int, rows);
     QFETCH(int, id);
     QFETCH(bool, found);
-    QVERIFY(m_sim.Reset());
-    QVERIFY(HoldPresent(m_present));
-    RecSimSession::SignIn(m_sim, "admin", false);
+    QVERIFY(SignInAtThePresent(true));
     QList<QPair<QString, QByteArray>> controls;
     if (!control.isEmpty()) {
         controls.append({QStringLiteral("/__sim/lumenbox"), control});
@@ -1061,9 +1065,7 @@ void tst_LumenboxControllerSim::editSettingsSavesManualDevice()
 // the device with its default layout.
 void tst_LumenboxControllerSim::addWizardAdds()
 {
-    QVERIFY(m_sim.Reset());
-    QVERIFY(HoldPresent(m_present));
-    RecSimSession::SignIn(m_sim, "admin", false);
+    QVERIFY(SignInAtThePresent(true));
     LumenboxListWidget *list = Open();
     QVERIFY(list);
     QVERIFY(Loaded());

@@ -1418,39 +1418,25 @@ private:
         return value;
     }
 
+    // The parameters of each transaction call of a method the client sent, oldest first.
+    QList<Json::Value> TransactionCalls(const std::string &method)
+    {
+        QList<Json::Value> calls;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == "BORV.Vantory.Transactions.Transaction" &&
+                entry["api_method"].asString() == method)
+                calls.append(entry["params"]);
+        }
+        return calls;
+    }
     // The parameters of the last transaction "Enum" the client sent.
     Json::Value LastEnum()
     {
-        Json::Value last;
-        for (const Json::Value &entry : m_sim.Log()) {
-            if (entry["api"].asString() == "BORV.Vantory.Transactions.Transaction" &&
-                entry["api_method"].asString() == "Enum")
-                last = entry["params"];
-        }
-        return last;
+        const QList<Json::Value> calls = TransactionCalls("Enum");
+        return calls.isEmpty() ? Json::Value() : calls.last();
     }
-
-    int TransactionEnumCalls()
-    {
-        int count = 0;
-        for (const Json::Value &entry : m_sim.Log()) {
-            if (entry["api"].asString() == "BORV.Vantory.Transactions.Transaction" &&
-                entry["api_method"].asString() == "Enum")
-                ++count;
-        }
-        return count;
-    }
-
-    int DeleteCalls()
-    {
-        int count = 0;
-        for (const Json::Value &entry : m_sim.Log()) {
-            if (entry["api"].asString() == "BORV.Vantory.Transactions.Transaction" &&
-                entry["api_method"].asString() == "Delete")
-                ++count;
-        }
-        return count;
-    }
+    int TransactionEnumCalls() { return TransactionCalls("Enum").size(); }
+    int DeleteCalls() { return TransactionCalls("Delete").size(); }
 
     static Json::Value FailReply(int code)
     {
