@@ -356,6 +356,8 @@ void TransHistoryPage::InitCategory()
     m_category->SetDelegate(this);
     m_category->SetCountMethod(QStringLiteral("CountByCategory"));
     m_category->SetCheckTotalCount(true);
+    // Its server layer lists no rows: a click on a server opens that server's transactions.
+    m_category->SetEnterServerOnClick(true);
     m_category->SetCurrentCateg(cms ? QStringLiteral("server") : QStringLiteral("date"));
     UpdateModeBtn();
     connect(m_category, &BorvCategory::SigBeforeLoad, this, [this] {

@@ -74,6 +74,8 @@
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/BorvCategoryUtils.h"
 #include "widget/datetime/BorvDateTimeField.h"
 #include "widget/filter/BorvConditionBar.h"
 #include "widget/filter/BorvFilterButton.h"
@@ -870,6 +872,37 @@ private slots:
                                  kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 0, kWaitMs);
         onServerLayer();
+    }
+
+    // On a central-management host the tree opens with a server highlighted while its list holds
+    // no rows: a click on that server's name (the one already highlighted too) opens its
+    // transactions, rather than leaving "Please select a server." under a chosen server.
+    void historyServerClickEntersIt()
+    {
+        QVERIFY(Open(Json::Value(), -1, true));
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        BorvCategory *category = history->GetCategory();
+        const auto settled = [&] { return !category->IsLoading() && !m_window->IsMaskRequested(); };
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && category->GetCurrentCateg() == QLatin1String("server") &&
+                                     category->GetTreeWidget() && category->GetTreeWidget()->isVisible() &&
+                                     category->GetTreeWidget()->currentItem(),
+                                 kWaitMs);
+        BorvCategoryTreeWidget *tree = category->GetTreeWidget();
+        QTreeWidgetItem *server = tree->currentItem();
+        QVERIFY(server->isSelected());
+        const int crvId = server->data(CATEG_COL_ENTRY_ID, Qt::UserRole).toString().toInt();
+        const QRect row = tree->visualItemRect(server);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.left() + 30, row.center().y()));
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && category->GetCurrentCateg() == QLatin1String("date") &&
+                                     history->GetModel()->rowCount() > 0,
+                                 kWaitMs);
+        QCOMPARE(category->GetCurrentServerId(), crvId);
+        QVERIFY(category->IsInSecondLayer());
+        for (int row = 0; row < history->GetModel()->rowCount(); ++row)
+            QCOMPARE(history->GetModel()->item(row)->data(TRANS_ROLE_REC_CRV_ID).toInt(), crvId);
+        BorvHintPanel *empty = history->GetCategoryPage()->GetEmptyHint();
+        QVERIFY(!empty || !empty->isVisibleTo(history->GetCategoryPage()));
     }
 
     // A pushed record reloads the page without the window's mask only when it would show, or

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -504,7 +505,19 @@ void BorvCategory::SetCateg(const std::string &categ, bool blOnlyUpdateCount)
                 &BorvCategory::SigEntrySelected);
         connect(m_tree, &BorvCategoryTreeWidget::SigAfterTreeCountTextSelected, this,
                 &BorvCategory::SlotChangeToNonServerLayer);
+        connect(m_tree, &QTreeWidget::itemClicked, this, &BorvCategory::EnterClickedServer);
     }
+}
+
+void BorvCategory::EnterClickedServer(QTreeWidgetItem *item)
+{
+    // A press on the count has entered the server already, and the layer is no longer "server".
+    if (!m_enterOnClick || !IsOnServerLayer() || !item || !(item->flags() & Qt::ItemIsEnabled) ||
+        item->data(CATEG_COL_TOP_KEY, Qt::UserRole).toString() == QLatin1String("-1")) {
+        return;
+    }
+    SlotChangeToNonServerLayer(item->data(CATEG_COL_ENTRY_ID, Qt::UserRole).toString().toInt(),
+                               item->data(CATEG_COL_NAME, Qt::UserRole).toString(), true);
 }
 
 void BorvCategory::UpdateCategTree(const std::string &categ, int timestamp)

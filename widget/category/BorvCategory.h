@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
+#include <QTreeWidgetItem>
 #include <QWidget>
 
 #include <json/json.h>
@@ -62,6 +63,10 @@ public:
     void SetCurrentCateg(QString categ);
     QString GetCurrentCateg() const;
     void SetCheckTotalCount(bool check);
+    // On the server layer a click on a server enters it, the name as well as its count (off by
+    // default: the tree then enters only from the count or a double click). For a list whose
+    // server layer shows no rows, where a chosen server is otherwise a dead end.
+    void SetEnterServerOnClick(bool on) { m_enterOnClick = on; }
     void SetPreSelectedEntryId(QString id);
     void SetEntryTextMap(const QMap<QString, QMap<QString, QString>> &map);
     void SetTreeWidgetLockable(QObject *lockable);
@@ -155,6 +160,7 @@ private:
     void SetCateg(const std::string &categ, bool blOnlyUpdateCount);
     void UpdateCategTree(const std::string &categ, int timestamp);
     void CreateTree();
+    void EnterClickedServer(QTreeWidgetItem *item);
     bool IsParallelable() const;
     bool IsOnServerLayer() const;
     void UpdateCategoryWidth();
@@ -200,6 +206,7 @@ private:
     // Pushed records applied since the last count reply, per server (compact JSON).
     QMap<int, QSet<QString>> m_appliedRecords;
     bool m_inSecondLayer = false;
+    bool m_enterOnClick = false;
     QString m_secondLayerTitle;
     CATEG_MULTI_LAYER_MODE m_mode;
     QMap<QString, QMap<QString, QString>> m_entryTextMap;
