@@ -1,7 +1,14 @@
 #include "apps/cms/AppIcon.h"
 
-#include <QBoxLayout>
+#include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
+#include <QtMath>
 
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -13,63 +20,110 @@
 #include "widget/window/BorvBaseWindow.h"
 #include "widget/window/WindowLookups.h"
 
-QString AppIcon::PanelRules(const QList<BORV_APP> &types)
+namespace AppIconFile {
+
+constexpr int kWidth = 100;
+constexpr int kHeight = 96;
+// The image's band under the top margin, then the caption's two lines centred in the rest.
+constexpr int kImageTop = 8;
+constexpr int kImageHeight = 48;
+constexpr int kCaptionHeight = 38;
+constexpr int kCaptionTop = kImageTop + kImageHeight + (kHeight - kImageTop - kImageHeight - kCaptionHeight) / 2;
+constexpr int kLineHeight = kCaptionHeight / 2;
+// The window background at 40 % opacity.
+constexpr int kOverlayAlpha = 0x66;
+
+QString CaptionOf(BORV_APP type)
 {
-    const Skin *skin = GetSkinInstance();
-    QString rules = QStringLiteral("AppIcon{background: transparent; border: none;}");
-    for (BORV_APP type : types) {
-        rules += QStringLiteral("#appIcon%1 > #appIconImage{background-image:url(%2); background-repeat: no-repeat; "
-                                "background-position: center;}")
-                     .arg(int(type))
-                     .arg(BorvAppFactory::GetAppIconPath(type, 48));
+    return StrTable::LoadStr(StrTable::StringID(BorvAppFactory::GetAppTooltipStringId(type)));
+}
+
+// The image for a screen of the ratio, as style sheets load theirs: the file's "@Nx" variant of
+// the largest N up to the ratio when there is one, at its ratio.
+QPixmap LoadImage(const QString &path, qreal ratio)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int at = dot < 0 ? path.size() : dot;
+    for (int n = qMin(qCeil(ratio), 9); n > 1; --n) {
+        QString variant = path;
+        variant.insert(at, QStringLiteral("@%1x").arg(n));
+        if (QFile::exists(variant)) {
+            QPixmap image(variant);
+            image.setDevicePixelRatio(n);
+            return image;
+        }
     }
-    rules += QStringLiteral("AppIcon > #appIconCaption > QLabel{color: %1; font-size: %2px; background: transparent;}")
-                 .arg(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name())
-                 .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
-    // The window background at 40 % opacity.
-    const QString background = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORV_BACKGROUND_COLOR).name();
-    rules += QStringLiteral("AppIcon > #appIconOverlay:disabled{background-color: #66") + background.right(6) +
-             QStringLiteral(";}AppIcon > #appIconOverlay{background-color: transparent;}");
-    return rules;
+    return QPixmap(path);
+}
+
+}  // namespace AppIconFile
+
+QString AppIcon::PanelRules()
+{
+    return QStringLiteral("AppIcon{background: transparent; border: none;}");
 }
 
 AppIcon::AppIcon(QWidget *parent, BORV_APP type) : QPushButton(parent), m_type(type)
 {
+    using namespace AppIconFile;
     setObjectName(QStringLiteral("appIcon%1").arg(int(type)));
-    setFixedSize(100, 96);
+    setFixedSize(kWidth, kHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 8, 0, 0);
-    column->setSpacing(0);
-    m_iconArea = new QWidget(this);
-    m_iconArea->setObjectName(QStringLiteral("appIconImage"));
-    m_iconArea->setFixedHeight(48);
-    m_iconArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_iconArea->setAttribute(Qt::WA_StyledBackground);
-    m_caption = new TwoLineLabel(this, Qt::AlignCenter);
-    m_caption->setObjectName(QStringLiteral("appIconCaption"));
-    m_caption->SetSize(100, 38);
-    // Measured in the font the holder's rules give the caption.
-    m_caption->PolishLines();
-    m_caption->SetText(StrTable::LoadStr(StrTable::StringID(BorvAppFactory::GetAppTooltipStringId(type))));
-    column->addWidget(m_iconArea);
-    column->addWidget(m_caption, 0, Qt::AlignCenter);
-    m_overlay = new QWidget(this);
-    m_overlay->setObjectName(QStringLiteral("appIconOverlay"));
-    m_overlay->setAttribute(Qt::WA_StyledBackground);
-    m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_overlay->raise();
+    const Skin *skin = GetSkinInstance();
+    m_textColor = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+    m_fontSize = skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
+    m_overlayColor = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORV_BACKGROUND_COLOR);
+    m_overlayColor.setAlpha(kOverlayAlpha);
+    m_caption = CaptionOf(type);
     setEnabled(false);
-    m_overlay->setEnabled(false);
     setCursor(GetCursor(CURSOR_ARROW));
     connect(this, &QAbstractButton::clicked, this, &AppIcon::SlotLaunchApp);
 }
 
+QString AppIcon::GetFirstLine() const
+{
+    BreakCaption();
+    return m_firstLine;
+}
+
+QString AppIcon::GetSecondLine() const
+{
+    BreakCaption();
+    return m_secondLine;
+}
+
+QFont AppIcon::CaptionFont() const
+{
+    QFont captionFont = font();
+    captionFont.setPixelSize(m_fontSize);
+    return captionFont;
+}
+
+void AppIcon::BreakCaption() const
+{
+    if (m_broken) {
+        return;
+    }
+    m_broken = true;
+    const QFontMetrics metrics(CaptionFont());
+    m_firstLine.clear();
+    m_secondLine.clear();
+    TwoLineLabel::BreakLines(m_caption, metrics, AppIconFile::kWidth, metrics, AppIconFile::kWidth, &m_firstLine,
+                             &m_secondLine);
+}
+
 void AppIcon::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::EnabledChange) {
-        m_overlay->setEnabled(isEnabled());
+    switch (event->type()) {
+    case QEvent::EnabledChange:
         setCursor(GetCursor(isEnabled() ? CURSOR_POINTING_HAND : CURSOR_ARROW));
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        m_broken = false;
+        break;
+    default:
+        break;
     }
     QPushButton::changeEvent(event);
 }
@@ -77,10 +131,51 @@ void AppIcon::changeEvent(QEvent *event)
 void AppIcon::resizeEvent(QResizeEvent *event)
 {
     QPushButton::resizeEvent(event);
-    m_overlay->setGeometry(rect());
-    m_overlay->raise();
     if (m_type == APP_LMX) {
-        m_caption->SetText(StrTable::LoadStr(StrTable::StringID(BorvAppFactory::GetAppTooltipStringId(m_type))));
+        m_caption = AppIconFile::CaptionOf(m_type);
+        m_broken = false;
+    }
+}
+
+void AppIcon::paintEvent(QPaintEvent *event)
+{
+    using namespace AppIconFile;
+    QPushButton::paintEvent(event);
+    QPainter painter(this);
+    // The image centred in its band, as a background image of the band would be.
+    if (!m_imageLoaded) {
+        m_imageLoaded = true;
+        const QScreen *screen = QApplication::screenAt(mapToGlobal(QPoint(0, 0)));
+        m_image = LoadImage(BorvAppFactory::GetAppIconPath(m_type, 48),
+                            screen ? screen->devicePixelRatio() : qApp->devicePixelRatio());
+    }
+    if (!m_image.isNull()) {
+        const QRect band(0, kImageTop, width(), kImageHeight);
+        const QRect aligned = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                                  m_image.size() / m_image.devicePixelRatio(), band);
+        const QRect shown = aligned.intersected(band);
+        painter.save();
+        painter.setClipRect(band);
+        painter.drawPixmap(shown.x(), shown.y(), m_image, shown.x() - aligned.x(), shown.y() - aligned.y(),
+                           m_image.width(), m_image.height());
+        painter.restore();
+    }
+    // The caption's lines, drawn as a label of the caption's font and colour draws its text.
+    BreakCaption();
+    painter.setFont(CaptionFont());
+    QStyleOption option;
+    option.initFrom(this);
+    QPalette palette = option.palette;
+    palette.setBrush(QPalette::WindowText, m_textColor);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(group, QPalette::WindowText, m_textColor);
+    }
+    style()->drawItemText(&painter, QRect(0, kCaptionTop, width(), kLineHeight), Qt::AlignCenter, palette, isEnabled(),
+                          m_firstLine, QPalette::WindowText);
+    style()->drawItemText(&painter, QRect(0, kCaptionTop + kLineHeight, width(), kLineHeight), Qt::AlignCenter,
+                          palette, isEnabled(), m_secondLine, QPalette::WindowText);
+    if (!isEnabled()) {
+        painter.fillRect(rect(), m_overlayColor);
     }
 }
 

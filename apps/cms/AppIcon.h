@@ -1,46 +1,56 @@
 #pragma once
 // One icon of the recording-server app panel: the app's 48-pixel image over its two-line
-// caption, dimmed by an overlay while disabled. A click opens the app for the icon's server
-// through the window manager, on the screen of the window holding the icon. Its looks are the
-// rules of PanelRules, which the widget holding the icons carries (one sheet for every icon, in
-// place of one for each part of each icon). GUI thread only.
+// caption (broken and elided as TwoLineLabel does), dimmed by the window background at 40 %
+// opacity while disabled. One widget that paints its parts itself: the panel shows seventeen of
+// them at its first paint. A click opens the app for the icon's server through the window
+// manager, on the screen of the window holding the icon. The button's own looks are the rules of
+// PanelRules, which the widget holding the icons carries. GUI thread only.
 
-#include <QList>
+#include <QColor>
+#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 
 #include "desktop/BorvAppDefs.h"
 
-class TwoLineLabel;
-
 class AppIcon : public QPushButton
 {
     Q_OBJECT
 public:
-    // The parent (or a widget above it) carries PanelRules of this type before the icon is made.
     AppIcon(QWidget *parent, BORV_APP type);
 
-    // The style rules of the icons of the given apps: the button, each app's image, the caption's
-    // lines and the overlay.
-    static QString PanelRules(const QList<BORV_APP> &types);
+    // The style rules of the icons' buttons.
+    static QString PanelRules();
 
     void SetCrvId(int crvId) { m_crvId = crvId; }
     int GetCrvId() const { return m_crvId; }
     BORV_APP GetAppType() const { return m_type; }
-    TwoLineLabel *GetCaption() const { return m_caption; }
-    QWidget *GetOverlay() const { return m_overlay; }
+    // The caption's text, and the two lines it shows as.
+    QString GetCaption() const { return m_caption; }
+    QString GetFirstLine() const;
+    QString GetSecondLine() const;
 
 public slots:
     void SlotLaunchApp();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    QFont CaptionFont() const;
+    void BreakCaption() const;
+
     BORV_APP m_type;
     int m_crvId = 0;
-    QWidget *m_iconArea = nullptr;
-    TwoLineLabel *m_caption = nullptr;
-    QWidget *m_overlay = nullptr;
+    QString m_caption;
+    QColor m_textColor;
+    QColor m_overlayColor;
+    int m_fontSize = 0;
+    mutable QPixmap m_image;
+    mutable bool m_imageLoaded = false;
+    mutable bool m_broken = false;
+    mutable QString m_firstLine;
+    mutable QString m_secondLine;
 };

@@ -119,8 +119,8 @@ void CMSAppPanel::InitTabPanel(BorvCategoryPage *page)
     flow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QList<BORV_APP> hidden = DefHideApps();
     const QList<BORV_APP> apps = PanelApps();
-    // Every icon's looks in one sheet, there before the icons are made and polished.
-    m_panel->setStyleSheet(AppIcon::PanelRules(apps));
+    // The icons' buttons styled by one sheet, there before the icons are made and polished.
+    m_panel->setStyleSheet(AppIcon::PanelRules());
     for (BORV_APP app : apps) {
         auto *icon = new AppIcon(m_panel, app);
         m_icons.append(icon);

@@ -23,15 +23,27 @@ TwoLineLabel::TwoLineLabel(QWidget *parent, Qt::AlignmentFlag align) : QWidget(p
 void TwoLineLabel::SetText(const QString &text)
 {
     m_text = text;
+    QString line1;
+    QString line2;
+    if (BreakLines(text, QFontMetrics(m_firstLine->font()), m_firstLine->width(), QFontMetrics(m_secondLine->font()),
+                   m_secondLine->width(), &line1, &line2)) {
+        m_firstLine->setText(line1);
+        m_secondLine->setText(line2);
+    }
+}
+
+bool TwoLineLabel::BreakLines(const QString &text, const QFontMetrics &first, int width1, const QFontMetrics &second,
+                              int width2, QString *line1, QString *line2)
+{
     if (text.contains(QLatin1String("<div>"))) {
-        SetDivStyleText(text);
-        return;
+        return SplitDivs(text, first, width1, second, width2, line1, line2);
     }
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const QString simple = text.trimmed().replace(blanks, QStringLiteral(" "));
-    if (!WordWrap(simple)) {
-        CharWrap(simple);
+    if (!WordWrap(simple, first, width1, second, width2, line1, line2)) {
+        CharWrap(simple, first, width1, second, width2, line1, line2);
     }
+    return true;
 }
 
 void TwoLineLabel::SetSize(int width, int height)
@@ -66,11 +78,10 @@ void TwoLineLabel::Relayout()
     SetText(m_text);
 }
 
-bool TwoLineLabel::WordWrap(const QString &text)
+bool TwoLineLabel::WordWrap(const QString &text, const QFontMetrics &first, int width1, const QFontMetrics &second,
+                            int width2, QString *line1, QString *line2)
 {
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QFontMetrics first(m_firstLine->font());
-    const int width1 = m_firstLine->width();
     int fit = 0;
     for (int k = 1; k <= words.size(); ++k) {
         if (first.horizontalAdvance(words.mid(0, k).join(QLatin1Char(' '))) > width1) {
@@ -78,20 +89,18 @@ bool TwoLineLabel::WordWrap(const QString &text)
         }
         fit = k;
     }
-    const QString line1 = words.mid(0, fit).join(QLatin1Char(' '));
-    const QString line2 = words.mid(fit).join(QLatin1Char(' '));
-    if (QFontMetrics(m_secondLine->font()).horizontalAdvance(line2) > m_secondLine->width()) {
+    const QString rest = words.mid(fit).join(QLatin1Char(' '));
+    if (second.horizontalAdvance(rest) > width2) {
         return false;
     }
-    m_firstLine->setText(line1);
-    m_secondLine->setText(line2);
+    *line1 = words.mid(0, fit).join(QLatin1Char(' '));
+    *line2 = rest;
     return true;
 }
 
-void TwoLineLabel::CharWrap(const QString &text)
+void TwoLineLabel::CharWrap(const QString &text, const QFontMetrics &first, int width1, const QFontMetrics &second,
+                            int width2, QString *line1, QString *line2)
 {
-    const QFontMetrics first(m_firstLine->font());
-    const int width1 = m_firstLine->width();
     const QString hyphen = QStringLiteral("-");
     int at = -1;
     for (int i = 0; i < text.size(); ++i) {
@@ -100,34 +109,33 @@ void TwoLineLabel::CharWrap(const QString &text)
             break;
         }
     }
-    QString line1;
-    QString line2;
+    QString head;
+    QString rest;
     if (at < 0) {
-        line1 = text;
+        head = text;
     } else {
         const bool blankBefore = at > 0 && text.at(at - 1).isSpace();
         if (blankBefore || text.at(at).isSpace()) {
-            line1 = text.left(at).trimmed();
+            head = text.left(at).trimmed();
         } else {
-            line1 = text.left(at) + hyphen;
+            head = text.left(at) + hyphen;
         }
-        line2 = text.mid(at).trimmed();
+        rest = text.mid(at).trimmed();
     }
-    line2 = QFontMetrics(m_secondLine->font()).elidedText(line2, Qt::ElideRight, m_secondLine->width());
-    m_firstLine->setText(line1);
-    m_secondLine->setText(line2);
+    *line1 = head;
+    *line2 = second.elidedText(rest, Qt::ElideRight, width2);
 }
 
-void TwoLineLabel::SetDivStyleText(const QString &text)
+bool TwoLineLabel::SplitDivs(const QString &text, const QFontMetrics &first, int width1, const QFontMetrics &second,
+                             int width2, QString *line1, QString *line2)
 {
     QString rest = text;
     rest.remove(QStringLiteral("</div>"));
     const QStringList parts = rest.split(QStringLiteral("<div>"), Qt::SkipEmptyParts);
     if (parts.size() != 2) {
-        return;
+        return false;
     }
-    m_firstLine->setText(
-        QFontMetrics(m_firstLine->font()).elidedText(parts.at(0), Qt::ElideRight, m_firstLine->width()));
-    m_secondLine->setText(
-        QFontMetrics(m_secondLine->font()).elidedText(parts.at(1), Qt::ElideRight, m_secondLine->width()));
+    *line1 = first.elidedText(parts.at(0), Qt::ElideRight, width1);
+    *line2 = second.elidedText(parts.at(1), Qt::ElideRight, width2);
+    return true;
 }

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class QFontMetrics;
 class QLabel;
 
 class TwoLineLabel : public QWidget
@@ -26,13 +27,21 @@ public:
     // rules of their own), so that the text is measured in their font; the text laid out again.
     void PolishLines();
 
+    // The two lines the label shows for text, each line measured in its own metrics and width;
+    // false (and the lines left as they are) for a <div> text without exactly two parts.
+    static bool BreakLines(const QString &text, const QFontMetrics &first, int width1, const QFontMetrics &second,
+                           int width2, QString *line1, QString *line2);
+
     QLabel *GetFirstLine() const { return m_firstLine; }
     QLabel *GetSecondLine() const { return m_secondLine; }
 
 private:
-    bool WordWrap(const QString &text);
-    void CharWrap(const QString &text);
-    void SetDivStyleText(const QString &text);
+    static bool WordWrap(const QString &text, const QFontMetrics &first, int width1, const QFontMetrics &second,
+                         int width2, QString *line1, QString *line2);
+    static void CharWrap(const QString &text, const QFontMetrics &first, int width1, const QFontMetrics &second,
+                         int width2, QString *line1, QString *line2);
+    static bool SplitDivs(const QString &text, const QFontMetrics &first, int width1, const QFontMetrics &second,
+                          int width2, QString *line1, QString *line2);
     void Relayout();
 
     QLabel *m_firstLine = nullptr;

@@ -30,6 +30,7 @@
 #include "apps/cms/AddBatchListPage.h"
 #include "apps/cms/AddBatchListTable.h"
 #include "apps/cms/AddBatchListWizardPage.h"
+#include "apps/cms/AppIcon.h"
 #include "apps/cms/CMSAddBatchWin.h"
 #include "apps/cms/CMSAddWizard.h"
 #include "apps/cms/CMSAdvancedWidget.h"
@@ -68,6 +69,8 @@
 #include "apps/cms/MigrateWizard.h"
 #include "apps/cms/ReplaceServWin.h"
 #include "core/VTRYJson.h"
+#include "desktop/icon/TwoLineLabel.h"
+#include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
@@ -166,6 +169,7 @@ class tst_CMSRules : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(InitKitTestEnv()); }
+    void appIconsPaintTheirParts();
 
     void migrationCells_data();
     void migrationCells();
@@ -3556,6 +3560,43 @@ void tst_CMSRules::appPanelOrder()
     for (BORV_APP app : CMSAppPanel::PanelApps())
         order.append(int(app));
     QCOMPARE(order, (QList<int>{7, 11, 14, 5, 6, 38, 40, 13, 39, 36, 45, 51, 58, 56, 15, 10, 57}));
+}
+
+// Every icon of the panel is a single widget that draws its caption as TwoLineLabel lays it out,
+// in the caption's font, and dims itself with the window background at 40 % while disabled.
+void tst_CMSRules::appIconsPaintTheirParts()
+{
+    QWidget panel;
+    panel.setStyleSheet(AppIcon::PanelRules());
+    const Skin *skin = GetSkinInstance();
+    const int fontSize = skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
+    const QColor background = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORV_BACKGROUND_COLOR);
+    int twoLines = 0;
+    for (BORV_APP app : CMSAppPanel::PanelApps()) {
+        AppIcon icon(&panel, app);
+        QVERIFY(icon.findChildren<QWidget *>().isEmpty());
+        QCOMPARE(icon.size(), QSize(100, 96));
+        TwoLineLabel label(&panel);
+        label.SetSize(100, 38);
+        label.SetStyleSheet(QStringLiteral("QLabel{font-size: %1px;}").arg(fontSize));
+        label.SetText(icon.GetCaption());
+        QVERIFY(!icon.GetCaption().isEmpty());
+        QCOMPARE(icon.GetFirstLine(), label.GetFirstLine()->text());
+        QCOMPARE(icon.GetSecondLine(), label.GetSecondLine()->text());
+        twoLines += icon.GetSecondLine().isEmpty() ? 0 : 1;
+        // Disabled until a usable server is selected: the corner shows the overlay alone.
+        QVERIFY(!icon.isEnabled());
+        QCOMPARE(icon.cursor().shape(), GetCursor(CURSOR_ARROW).shape());
+        const QColor dimmed = icon.grab().toImage().pixelColor(0, 0);
+        QCOMPARE(dimmed.alpha(), 0x66);
+        QVERIFY2(qAbs(dimmed.red() - background.red()) <= 1 && qAbs(dimmed.blue() - background.blue()) <= 1,
+                 qPrintable(dimmed.name(QColor::HexArgb)));
+        icon.setEnabled(true);
+        QCOMPARE(icon.grab().toImage().pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(icon.cursor().shape(), GetCursor(CURSOR_POINTING_HAND).shape());
+    }
+    // Some captions are broken over both lines.
+    QVERIFY(twoLines > 0);
 }
 
 QTEST_MAIN(tst_CMSRules)
