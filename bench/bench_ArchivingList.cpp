@@ -210,26 +210,41 @@ void BM_PushedChangeWithRecount(benchmark::State &state)
 }
 BENCHMARK(BM_PushedChangeWithRecount)->Unit(benchmark::kMillisecond);
 
+// The first tasks generated, as records.
+std::vector<Json::Value> GeneratedTasks(int count)
+{
+    std::vector<Json::Value> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(GeneratedTask(i));
+    return records;
+}
+
+// Bare Qt's part of a reference: the list's roles read from the records into a model, sorted
+// by name through the proxy.
+void FillSortedBare(QStandardItemModel *model, QSortFilterProxyModel *proxy, const std::vector<Json::Value> &records,
+                    const QDateTime &now)
+{
+    QList<QStandardItem *> items;
+    for (const Json::Value &record : records) {
+        auto *item = new QStandardItem;
+        ArchivingListWidget::FillItem(item, record, now);
+        items.append(item);
+    }
+    model->invisibleRootItem()->appendRows(items);
+    proxy->setSourceModel(model);
+    proxy->setSortRole(BORV_SORT_ROLE_NAME);
+    proxy->sort(0);
+}
+
 void BM_BareModelReference(benchmark::State &state)
 {
     // The same roles read from the same records into a bare model, sorted through a proxy.
-    std::vector<Json::Value> records;
-    for (int i = 0; i < kTasks; ++i)
-        records.push_back(GeneratedTask(i));
+    const std::vector<Json::Value> records = GeneratedTasks(kTasks);
     const QDateTime now = QDateTime::currentDateTime();
     for (auto _ : state) {
         QStandardItemModel model;
-        QList<QStandardItem *> items;
-        for (const Json::Value &record : records) {
-            auto *item = new QStandardItem;
-            ArchivingListWidget::FillItem(item, record, now);
-            items.append(item);
-        }
-        model.invisibleRootItem()->appendRows(items);
         QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        proxy.setSortRole(BORV_SORT_ROLE_NAME);
-        proxy.sort(0);
+        FillSortedBare(&model, &proxy, records, now);
         benchmark::DoNotOptimize(proxy.rowCount());
     }
 }
@@ -440,24 +455,13 @@ BENCHMARK(BM_FirstStep10000)->Unit(benchmark::kMillisecond);
 // holding the first 250 rows, filled with the same roles from the same records.
 void BM_FirstStepReference(benchmark::State &state)
 {
-    std::vector<Json::Value> records;
-    for (int i = 0; i < kFirstStepRows; ++i)
-        records.push_back(GeneratedTask(i));
+    const std::vector<Json::Value> records = GeneratedTasks(kFirstStepRows);
     const QDateTime now = QDateTime::currentDateTime();
     for (auto _ : state) {
         auto *view = new QListView;
         auto *model = new QStandardItemModel(view);
-        QList<QStandardItem *> items;
-        for (const Json::Value &record : records) {
-            auto *item = new QStandardItem;
-            ArchivingListWidget::FillItem(item, record, now);
-            items.append(item);
-        }
-        model->invisibleRootItem()->appendRows(items);
         auto *proxy = new QSortFilterProxyModel(view);
-        proxy->setSourceModel(model);
-        proxy->setSortRole(BORV_SORT_ROLE_NAME);
-        proxy->sort(0);
+        FillSortedBare(model, proxy, records, now);
         view->setModel(proxy);
         benchmark::DoNotOptimize(proxy->rowCount());
         state.PauseTiming();
