@@ -1,11 +1,9 @@
 #include "apps/cms/AppIcon.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QtMath>
@@ -143,11 +141,9 @@ void AppIcon::paintEvent(QPaintEvent *event)
     QPushButton::paintEvent(event);
     QPainter painter(this);
     // The image centred in its band, as a background image of the band would be.
-    if (!m_imageLoaded) {
-        m_imageLoaded = true;
-        const QScreen *screen = QApplication::screenAt(mapToGlobal(QPoint(0, 0)));
-        m_image = LoadImage(BorvAppFactory::GetAppIconPath(m_type, 48),
-                            screen ? screen->devicePixelRatio() : qApp->devicePixelRatio());
+    if (m_imageRatio != devicePixelRatioF()) {
+        m_imageRatio = devicePixelRatioF();
+        m_image = LoadImage(BorvAppFactory::GetAppIconPath(m_type, 48), m_imageRatio);
     }
     if (!m_image.isNull()) {
         const QRect band(0, kImageTop, width(), kImageHeight);
@@ -167,9 +163,6 @@ void AppIcon::paintEvent(QPaintEvent *event)
     option.initFrom(this);
     QPalette palette = option.palette;
     palette.setBrush(QPalette::WindowText, m_textColor);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setBrush(group, QPalette::WindowText, m_textColor);
-    }
     style()->drawItemText(&painter, QRect(0, kCaptionTop, width(), kLineHeight), Qt::AlignCenter, palette, isEnabled(),
                           m_firstLine, QPalette::WindowText);
     style()->drawItemText(&painter, QRect(0, kCaptionTop + kLineHeight, width(), kLineHeight), Qt::AlignCenter,

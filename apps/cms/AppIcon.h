@@ -49,7 +49,8 @@ private:
     QColor m_overlayColor;
     int m_fontSize = 0;
     mutable QPixmap m_image;
-    mutable bool m_imageLoaded = false;
+    // The ratio the image was loaded for (0: none yet); another screen's ratio loads it again.
+    mutable qreal m_imageRatio = 0;
     mutable bool m_broken = false;
     mutable QString m_firstLine;
     mutable QString m_secondLine;
