@@ -1097,7 +1097,8 @@ void tst_AppCntrWidgetSim::clientToolDownloaded()
             box->Get64BitsButton()->setChecked(true);
         }
         box->GetButton(BOTTOM_BTN_SELECT)->click();
-        QCOMPARE(Calls("BORV.Vantory.Info", "DownloadClient").size(), 1);
+        // The click sends the request; the simulator logs it once it arrives.
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Info", "DownloadClient").size(), 1, kWaitMs);
     }
     QTRY_VERIFY_WITH_TIMEOUT(DownloadedFiles().contains(file), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(m_home.filePath(QStringLiteral("downloads/") + file)).size(), qint64(48 * 1024),
