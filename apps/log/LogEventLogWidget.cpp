@@ -135,6 +135,9 @@ void LogEventLogWidget::InitTable()
         m_table->SetColumnVisible(COL_SERVER, false);
     }
     m_table->SetColumnStretch(COL_DESC, 120);
+    // A narrow window shares its width by the stretches, but a time is never cut: the
+    // description gives up the room.
+    m_table->SetColumnFloorFromText(COL_TIME);
     m_table->SetMouseResizable(true, {});
     connect(m_table, &BorvTable::SigHyperTextClicked, this, &LogEventLogWidget::SlotPrePlayEvent);
     m_page->SetGridWidget(m_table);

@@ -244,6 +244,8 @@ private slots:
 
     void eventListByEntry_data();
     void eventListByEntry();
+    void eventTimesShowWhole_data();
+    void eventTimesShowWhole();
     void eventFilteredAndPushed();
     void eventClearRefusedThenDone();
     void eventDownloads_data();
@@ -2066,6 +2068,44 @@ void tst_LogCentreSim::eventListByEntry()
         QCOMPARE(model->index(row, 1).data().toString(), QStringLiteral("Door count"));
         QCOMPARE(model->index(row, 4).data(LogEventLogWidget::ROLE_PAIRED_CAM).toInt(), 1);
     }
+}
+
+// The window at its least width, or as wide as a maximised one at scale 2 on a 1920-pixel
+// screen: the stretches alone gave the time column less than a full date and time ("2024/01/01
+// 08:16..."), while the description had room to spare.
+void tst_LogCentreSim::eventTimesShowWhole_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<int>("width");
+    QTest::newRow("host, least width") << false << 0;
+    QTest::newRow("central host, least width") << true << 0;
+    QTest::newRow("central host, 960 wide") << true << 960;
+}
+
+void tst_LogCentreSim::eventTimesShowWhole()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(int, width);
+    SignIn(cmsHost);
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    BorvTable *table = list->GetTable();
+    const int opened = table->viewport()->width();
+    const int narrow = qMax(width, m_app->minimumWidth());
+    QVERIFY2(narrow < m_app->width(), qPrintable(QString::number(narrow)));
+    m_app->resize(narrow, 760);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->width() == narrow && table->viewport()->width() < opened, kWaitMs);
+    const QFontMetricsF metrics(table->viewport()->font(), table->viewport());
+    const int shown = table->horizontalHeader()->sectionSize(LogEventLogWidget::COL_TIME);
+    QStringList cut;
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+        const QString text = list->GetModel()->index(row, LogEventLogWidget::COL_TIME).data().toString();
+        if (metrics.horizontalAdvance(text) > shown) {
+            cut << text;
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 wide: %2").arg(shown).arg(cut.join(QStringLiteral(", ")))));
+    QVERIFY(table->horizontalHeader()->sectionSize(LogEventLogWidget::COL_DESC) > shown);
 }
 
 void tst_LogCentreSim::eventFilteredAndPushed()

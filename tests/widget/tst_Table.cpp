@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QToolTip>
+#include <QtMath>
 #include <QtTest>
 
 #include "skin/CursorMgr.h"
@@ -162,6 +163,54 @@ private slots:
         table.ResizeColumns();
         QCOMPARE(table.GetWidthMap(), (IntMap{{0, 80}}));
         QCOMPARE(table.GetStretchMap(), (IntMap{{1, 2}}));
+    }
+
+    // A column whose floor follows its text shows its widest text whole in a table whose
+    // stretches would cut it, whether the rows came before or after, and keeps that width when
+    // a page of shorter texts replaces them; the other column takes what is left.
+    void textFloorShowsTheWidestText_data()
+    {
+        QTest::addColumn<bool>("rowsFirst");
+        QTest::addColumn<bool>("shorterPageAfter");
+        QTest::newRow("rows after the setting") << false << false;
+        QTest::newRow("rows before the setting") << true << false;
+        QTest::newRow("a shorter page follows") << false << true;
+    }
+    void textFloorShowsTheWidestText()
+    {
+        QFETCH(bool, rowsFirst);
+        QFETCH(bool, shorterPageAfter);
+        const QString wide = QStringLiteral("2027/12/28 23:58:58");
+        BorvTable table;
+        auto *model = new QStandardItemModel(0, 2, &table);
+        table.setModel(model);
+        table.horizontalHeader()->setStretchLastSection(false);
+        table.SetColumnStretch(0, 1);
+        table.SetColumnStretch(1, 9);
+        table.resize(400, 200);
+        const auto addRows = [model](const QStringList &texts) {
+            for (const QString &text : texts) {
+                model->appendRow({new QStandardItem(text), new QStandardItem(QStringLiteral("description"))});
+            }
+        };
+        if (rowsFirst) {
+            addRows({QStringLiteral("Today 08:21:30"), wide});
+        }
+        table.SetColumnFloorFromText(0);
+        if (!rowsFirst) {
+            addRows({QStringLiteral("Today 08:21:30"), wide});
+        }
+        table.ResizeColumns();
+        const int needed = qCeil(QFontMetricsF(table.viewport()->font()).horizontalAdvance(wide));
+        const int shown = table.horizontalHeader()->sectionSize(0);
+        QVERIFY2(shown > needed, qPrintable(QStringLiteral("%1 <= %2").arg(shown).arg(needed)));
+        if (shorterPageAfter) {
+            model->removeRows(0, model->rowCount());
+            addRows({QStringLiteral("Today 08:21:30")});
+            table.ResizeColumns();
+            QCOMPARE(table.horizontalHeader()->sectionSize(0), shown);
+        }
+        QCOMPARE(table.horizontalHeader()->sectionSize(1), table.width() - shown);
     }
 
     // After a drag the interactive columns keep their proportions as the table widens; fixed

@@ -214,6 +214,52 @@ void BorvTable::SetColumnFloor(int column, int width)
     }
 }
 
+void BorvTable::SetColumnFloorFromText(int column)
+{
+    if (column < 0 || m_textFloorColumns.contains(column)) {
+        return;
+    }
+    m_textFloorColumns.append(column);
+    if (model() && RaiseTextFloors(0, model()->rowCount() - 1)) {
+        ResizeColumns();
+    }
+}
+
+bool BorvTable::RaiseTextFloors(int first, int last)
+{
+    const QAbstractItemModel *rows = model();
+    if (!rows || first > last) {
+        return false;
+    }
+    // Eliding measures the text unrounded: a text a fraction wider than its rounded width is cut.
+    const QFontMetricsF metrics(viewport()->font(), viewport());
+    const int margins = 2 * TableSkinInt(SKIN_BORV_TABLE::TABLE_TEXT_MARGING);
+    bool raised = false;
+    for (int column : qAsConst(m_textFloorColumns)) {
+        if (column >= rows->columnCount()) {
+            continue;
+        }
+        int floor = m_floorMap.value(column, 0);
+        for (int row = first; row <= last; ++row) {
+            const QString text = rows->index(row, column).data(Qt::DisplayRole).toString();
+            floor = qMax(floor, qCeil(metrics.horizontalAdvance(text)) + margins);
+        }
+        if (floor > m_floorMap.value(column, 0)) {
+            m_floorMap.insert(column, floor);
+            raised = true;
+        }
+    }
+    return raised;
+}
+
+void BorvTable::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    QTableView::rowsInserted(parent, start, end);
+    if (!parent.isValid() && !m_textFloorColumns.isEmpty() && RaiseTextFloors(start, end)) {
+        ResizeColumns();
+    }
+}
+
 void BorvTable::SetColumnVisible(int column, bool visible)
 {
     horizontalHeader()->setSectionHidden(column, !visible);

@@ -77,6 +77,11 @@ public:
     // The least width of a stretch column (0 none): its share never goes below it while the
     // table has room for every column's least width.
     void SetColumnFloor(int column, int width);
+    // A stretch column whose floor is its widest cell text (in the view's font, with the text
+    // margin on either side) among the rows the model has held, for texts of bounded length
+    // that a narrow window would cut (times). The floor only grows, so a new page keeps the column
+    // where it was.
+    void SetColumnFloorFromText(int column);
     void SetColumnVisible(int column, bool visible);
     bool IsValidToCustomizeColWidth() const;
     void ValidateColMap();
@@ -124,6 +129,9 @@ private slots:
     void SlotSetHoverRow(QModelIndex Index);
     void SlotResizeSections(bool blRight);
 
+protected slots:
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+
 protected:
     // The proxy that sorting installs; the table takes ownership.
     virtual QSortFilterProxyModel *CreateProxyModel();
@@ -140,6 +148,8 @@ protected:
     void RepaintRow(int row);
 
 private:
+    // Raises the text floors to the widest texts of the rows first to last; whether one grew.
+    bool RaiseTextFloors(int first, int last);
     QPointer<QObject> m_filterBar;
     QPointer<BorvListener> m_filterListener;
     bool m_unsetCursorOnEmpty = false;
@@ -159,5 +169,6 @@ private:
     QMap<int, int> m_widthMap;
     QMap<int, int> m_stretchMap;
     QMap<int, int> m_floorMap;
+    QList<int> m_textFloorColumns;
     BorvHintPanel *m_emptyWidget = nullptr;
 };
