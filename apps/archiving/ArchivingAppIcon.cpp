@@ -1,7 +1,8 @@
 #include "apps/archiving/ArchivingAppIcon.h"
 
 ArchivingAppIcon::ArchivingAppIcon(QWidget *parent, const QString &imagePath, const QString &caption)
-    : CamAppIcon(parent, PicturePath{imagePath}, caption)
+    : AppPanelIcon(parent, SubAppLayout(), imagePath, caption)
 {
+    SetTooltip(caption);
     show();
 }

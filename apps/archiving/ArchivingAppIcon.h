@@ -1,11 +1,12 @@
 #pragma once
-// One launch icon of the archiving list's "Applications" tab: the camera list's application icon
-// (an app's 48-pixel picture over a two-line caption, veiled while disabled) for an app of the
-// registry, shown at once; the list enables it while exactly one task is selected. GUI thread only.
+// One launch icon of the archiving list's "Applications" tab: an app of the registry's 48-pixel
+// picture over a two-line caption, veiled while disabled, as the camera list's icons look
+// (AppPanelIcon paints them). Shown at once and disabled; the list enables it while exactly one
+// task is selected. Its tooltip is the caption. GUI thread only.
 
-#include "apps/camera/list/CamAppIcon.h"
+#include "desktop/icon/AppPanelIcon.h"
 
-class ArchivingAppIcon : public CamAppIcon
+class ArchivingAppIcon : public AppPanelIcon
 {
     Q_OBJECT
 public:

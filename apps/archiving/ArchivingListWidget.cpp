@@ -199,6 +199,7 @@ void ArchivingListWidget::BuildAppHolder()
     }
     const Skin *skin = GetSkinInstance();
     m_appHolder = new QWidget(m_appScroll->viewport());
+    m_appHolder->setStyleSheet(AppPanelIcon::PanelRules());
     auto *flow = new BorvFlowLayout(m_appHolder, 0, 0, true);
     flow->setContentsMargins(0, 0, 0, 0);
     flow->setSpacing(0);

@@ -21,6 +21,7 @@ namespace CameraAppsSectionFile {
 QWidget *IconRow(QWidget *parent, const CamListRules::AppCamera &camera, bool edit)
 {
     auto *row = new QWidget(parent);
+    row->setStyleSheet(AppPanelIcon::PanelRules());
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);

@@ -394,22 +394,29 @@ void tst_CamListRules::deleteTexts()
 void tst_CamListRules::appIconVeil()
 {
     QWidget holder;
+    holder.setStyleSheet(AppPanelIcon::PanelRules());
     CamAppIcon icon(&holder, QStringLiteral("PTZ_48.png"), QStringLiteral("Live View Analytics"));
     icon.SetDisabledTooltip(QStringLiteral("Not now"));
     QVERIFY(icon.isHidden());
     QVERIFY(!icon.isEnabled());
     QCOMPARE(icon.size(), QSize(100, 90));
-    QCOMPARE(icon.GetOverlay()->size(), icon.size());
     QCOMPARE(icon.toolTip(), QStringLiteral("<a>Not now</a>"));
     QCOMPARE(icon.cursor().shape(), GetCursor(CURSOR_ARROW).shape());
-    QVERIFY(icon.GetIconArea()->styleSheet().contains(QStringLiteral("CamAppIcon/PTZ_48.png")));
+    QVERIFY(icon.GetImagePath().endsWith(QStringLiteral("CamAppIcon/PTZ_48.png")));
+    // Veiled in translucent grey from corner to corner while disabled.
+    const QImage veiled = icon.grab().toImage();
+    for (const QPoint &corner : {QPoint(0, 0), QPoint(99, 89)}) {
+        const QColor colour = veiled.pixelColor(corner);
+        QVERIFY2(qAbs(colour.alpha() - 0x80) <= 1 && qAbs(colour.red() - 238) <= 1 && qAbs(colour.blue() - 238) <= 1,
+                 qPrintable(colour.name(QColor::HexArgb)));
+    }
 
     icon.setEnabled(true);
-    QVERIFY(icon.GetOverlay()->isEnabled());
+    QCOMPARE(icon.grab().toImage().pixelColor(0, 0).alpha(), 0);
     QCOMPARE(icon.toolTip(), QStringLiteral("<a>Live View Analytics</a>"));
     QCOMPARE(icon.cursor().shape(), GetCursor(CURSOR_POINTING_HAND).shape());
     icon.setEnabled(false);
-    QVERIFY(!icon.GetOverlay()->isEnabled());
+    QCOMPARE(icon.grab().toImage().pixelColor(99, 89).alpha(), veiled.pixelColor(99, 89).alpha());
     QCOMPARE(icon.toolTip(), QStringLiteral("<a>Not now</a>"));
 }
 

@@ -1,42 +1,16 @@
 #pragma once
-// One icon of the camera list's applications tab: a flat 100 x 90 button holding the app's
-// 48-pixel picture over a two-line caption, with an overlay that veils it in translucent grey
-// while disabled. The icon starts hidden and disabled; the list shows and enables it for the
-// selected camera. Enabled, it shows the pointing hand and the caption as its tooltip; disabled,
-// the arrow and the disabled tooltip text. GUI thread only.
+// One icon of the camera list's applications tab: the app's 48-pixel picture over a two-line
+// caption in a flat 100 x 90 button, veiled in translucent grey while disabled (AppPanelIcon
+// paints them). The icon starts hidden and disabled; the list shows and enables it for the
+// selected camera. Its tooltip is the caption, or while disabled the disabled tooltip text.
+// GUI thread only.
 
-#include <QPushButton>
-#include <QString>
+#include "desktop/icon/AppPanelIcon.h"
 
-class TwoLineLabel;
-
-class CamAppIcon : public QPushButton
+class CamAppIcon : public AppPanelIcon
 {
     Q_OBJECT
 public:
     // iconName: the picture's file name in the camera apps' image folder ("PTZ_48.png").
-    CamAppIcon(QWidget *parent, QString iconName, QString text);
-    // The same icon for a picture given by its resource path (an app's registry icon).
-    struct PicturePath
-    {
-        QString path;
-    };
-    CamAppIcon(QWidget *parent, const PicturePath &picture, QString text);
-
-    void SetDisabledTooltip(QString text);
-    void UpdateTooltip();
-    QWidget *GetOverlay() const { return m_overlay; }
-    QWidget *GetIconArea() const { return m_iconArea; }
-    TwoLineLabel *GetCaption() const { return m_caption; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
-    QWidget *m_iconArea = nullptr;
-    TwoLineLabel *m_caption = nullptr;
-    QWidget *m_overlay = nullptr;
-    QString m_tooltip;
-    QString m_disabledTooltip;
+    CamAppIcon(QWidget *parent, const QString &iconName, const QString &text);
 };

@@ -1166,6 +1166,7 @@ void CamListWidget::EnsureAppIcons()
     const Skin *skin = GetSkinInstance();
     auto *scroll = new BorvScrollArea(m_appTab, true);
     m_appHolder = new QWidget(scroll->viewport());
+    m_appHolder->setStyleSheet(AppPanelIcon::PanelRules());
     auto *flow = new BorvFlowLayout(m_appHolder, 0, 0, true);
     flow->setContentsMargins(0, 0, 0, 0);
     flow->setSpacing(0);
