@@ -150,7 +150,7 @@ bool SSRecIndex::ParseRecData(const Json::Value &rec, qint64 dayEnd, SSEventInfo
 }
 
 SSRecIndex::Day SSRecIndex::ReadDay(const Json::Value &content, const Json::Value &reply, int cameraId,
-                                    qint64 dayStart, qint64 dayEnd)
+                                    const QString &cameraName, qint64 dayStart, qint64 dayEnd)
 {
     Day day;
     const Json::Value &cameras = VTRYJson::MemberOrNull(reply, "cameras");
@@ -161,7 +161,12 @@ SSRecIndex::Day SSRecIndex::ReadDay(const Json::Value &content, const Json::Valu
         const Json::ArrayIndex sectionCount = SSRecIndexFile::SizeOf(sections);
         for (Json::ArrayIndex s = 0; s < sectionCount; ++s) {
             const Json::Value &section = sections[s];
-            const QString prefix = SSRecIndexFile::Text(section, "filePrefix");
+            // As the recording list names its downloads: a server without a prefix of its own
+            // for the camera sends an empty one.
+            QString prefix = SSRecIndexFile::Text(section, "filePrefix");
+            if (prefix.isEmpty()) {
+                prefix = cameraName;
+            }
             const Json::Value &events = VTRYJson::MemberOrNull(section, "event");
             const Json::ArrayIndex held = SSRecIndexFile::SizeOf(events);
             const long long total = JsonIn(section, "total", -1LL);

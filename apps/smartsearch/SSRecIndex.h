@@ -61,9 +61,10 @@ public:
         QList<RecordingMap> spans;
     };
     // The recordings and spans of the reply's cameras for the request's camera list (its
-    // "content"); cameraId is written into every recording.
-    static Day ReadDay(const Json::Value &content, const Json::Value &reply, int cameraId, qint64 dayStart,
-                       qint64 dayEnd);
+    // "content"); cameraId is written into every recording, and the section's "filePrefix" as
+    // its download name's first part, cameraName where the server names no prefix.
+    static Day ReadDay(const Json::Value &content, const Json::Value &reply, int cameraId,
+                       const QString &cameraName, qint64 dayStart, qint64 dayEnd);
 
     // ---- Positions ----
     // A recording the window was at: none when valid is false.

@@ -352,7 +352,8 @@ void SmartSearchWidget::LoadRecData(const Json::Value &cameraList, const Json::V
     const SSRecIndex::Mark current = SSRecIndex::MarkOf(old, m_controller->GetCurEventInfoIter());
     const SSRecIndex::Mark next = SSRecIndex::MarkOf(old, m_controller->GetNextEventInfoIter());
     SSRecIndex::Day day =
-        SSRecIndex::ReadDay(cameraList, reply, m_controller->GetCamInfo().id, m_dayStart, m_dayEnd);
+        SSRecIndex::ReadDay(cameraList, reply, m_controller->GetCamInfo().id, m_controller->GetCamInfo().name,
+                            m_dayStart, m_dayEnd);
     QPair<int, int> kept(-1, -1);
     if (keep) {
         kept = SSRecIndex::KeepPosition(day.recordings, current, next);

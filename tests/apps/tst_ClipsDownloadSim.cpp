@@ -39,6 +39,7 @@
 #include "widget/button/BorvRadioButton.h"
 #include "widget/datetime/BorvDateField.h"
 #include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/window/BorvMsgWidget.h"
 
@@ -422,6 +423,33 @@ private slots:
         limited->SlotStartDownload();
         QCOMPARE(Tasks().size(), 1);
         limited->close();
+    }
+
+    // The labels of the rows name their fields ("Start:"), in clip mode and out of it: none is
+    // a sentence given a colon.
+    void rowLabelsNameTheirFields_data()
+    {
+        QTest::addColumn<bool>("clip");
+        QTest::newRow("a recording") << false;
+        QTest::newRow("a clip of it") << true;
+    }
+    void rowLabelsNameTheirFields()
+    {
+        QFETCH(bool, clip);
+        auto *window = new BorvClipsDownloadWidget(Recording(), REC_EVENT_RECORDING, 0);
+        if (clip) {
+            window->SetClipMode();
+        }
+        QStringList labels;
+        for (const BorvElideLabel *label : window->findChildren<BorvElideLabel *>()) {
+            const QString text = label->GetCompleteText();
+            if (text.endsWith(QLatin1Char(':'))) {
+                labels << text;
+                QVERIFY2(!text.chopped(1).trimmed().endsWith(QLatin1Char('.')), qPrintable(text));
+            }
+        }
+        QVERIFY2(labels.size() >= 3, qPrintable(labels.join(QLatin1Char('|'))));
+        window->close();
     }
 
     void timelineRangeOutsideIsExported()

@@ -9,7 +9,8 @@
 // and holding, the alert layout's rest, jump, pending and revert, empty member lists, each refresh
 // slot, a deleted current layout and the layout panel per layout type, with its sequence and
 // alert rows made when first needed, the parts of the patrol, digital output and audio output
-// panels made when each first expands, and which panels the side column opens with the window.
+// panels made when each first expands, which panels the side column opens with the window, and
+// the cameras whose alerts the alert panel asks for in each kind of layout.
 #include <QtTest>
 
 #include <QProgressBar>
@@ -151,6 +152,8 @@ private slots:
     void layoutPanelPerType();
     void alertPanelMadeLate_data();
     void alertPanelMadeLate();
+    void alertPanelAsksForTheLayoutsCameras_data();
+    void alertPanelAsksForTheLayoutsCameras();
     void subLayoutRowsMadeLate_data();
     void subLayoutRowsMadeLate();
     void collapsedPanelPartsMadeLate_data();
@@ -2094,6 +2097,34 @@ void TestLiveviewSim::alertPanelMadeLate()
         window->CheckAndCleanUp();
     }
     QCOMPARE(seen.last(), seen.first());
+}
+
+void TestLiveviewSim::alertPanelAsksForTheLayoutsCameras_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("cameras");
+    QTest::newRow("the default grid") << 11 << "1,2";
+    QTest::newRow("an irregular grid") << 12 << "1,2";
+    QTest::newRow("a customised grid") << 13 << "1,2";
+    QTest::newRow("one camera") << 18 << "2";
+}
+
+// The panel lists the alerts of the cameras on screen: every layout's channels say whether
+// their camera's recordings may be played at once, which is what the panel asks for.
+void TestLiveviewSim::alertPanelAsksForTheLayoutsCameras()
+{
+    QFETCH(int, layout);
+    QFETCH(QString, cameras);
+    auto window = OpenWindow();
+    window->Activate();
+    Pick(layout);
+    const int before = Calls("BORV.Vantory.Alert", "Enum");
+    window->GetAlertPanelToggleBtn()->setChecked(true);
+    window->SlotToggleAlertPanel();
+    Json::Value params;
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Alert", "Enum", &params), before + 1, kWaitMs);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "camIdList", "")), cameras);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetAlertPanel()->GetModel()->rowCount() > 0, kWaitMs);
 }
 
 void TestLiveviewSim::layoutPanelPerType()

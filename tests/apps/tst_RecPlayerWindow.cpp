@@ -293,6 +293,8 @@ private slots:
     void windowWidening_data();
     void windowWidening();
     void settingPanels();
+    void timeSliceRowOnThePanelsBackground_data();
+    void timeSliceRowOnThePanelsBackground();
     void lateSettingRowsMatchRowsMadeAtOnce_data();
     void lateSettingRowsMatchRowsMadeAtOnce();
 
@@ -1810,6 +1812,35 @@ void tst_RecPlayerWindow::settingPanels()
     QVERIFY(!w->GetImgEnhanceSettingPanel()->isVisible());
     w->SwitchSettingUi(RecordingPlayerWidget::SETTING_TYPE(7));
     QVERIFY(w->GetSettingPanel()->isVisible());
+}
+
+void tst_RecPlayerWindow::timeSliceRowOnThePanelsBackground_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("time slicing offered") << 100;
+    QTest::newRow("too short to slice") << 30;
+}
+
+// The time slicing row is a row of the settings panel like the image enhancement row: the
+// panel's own background behind it, offered or not (only a hover marks a row).
+void tst_RecPlayerWindow::timeSliceRowOnThePanelsBackground()
+{
+    QFETCH(int, seconds);
+    QStandardItemModel model;
+    model.appendRow(Recording(312, seconds));
+    ProbeWindow *w = Open(model);
+    w->GetSettingBtn()->click();
+    RecSettingPanel *panel = w->GetSettingPanel();
+    QVERIFY(panel->isVisible());
+    QAbstractButton *row = w->GetTimeSliceCheckBtn();
+    QCOMPARE(row->isEnabled(), seconds >= 60);
+    const QImage shot = panel->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const auto at = [&](const QPoint &point) { return QColor(shot.pixel(QPointF(QPointF(point) * ratio).toPoint())); };
+    // Inside the row's left border, clear of its text; and the panel's margin above the rows.
+    const QPoint inRow = row->mapTo(panel, QPoint(4, row->height() / 2));
+    const QColor background = at(QPoint(panel->width() / 2, 3));
+    QCOMPARE(at(inRow).name(), background.name());
 }
 
 void tst_RecPlayerWindow::lateSettingRowsMatchRowsMadeAtOnce_data()

@@ -1,9 +1,9 @@
 // The recording index and the search run of the smart-search window: the day reply read into the
 // day's recordings (stop adjustment, short and still-recording items, the midnight cut, the order,
-// a hostile "total" and event map), the position kept on a refresh, the month reply, the request
-// parameters of a camera behind a recording server, the seek targets, hits merged into clips with
-// their margins, clip titles, and a search on a scripted playback cell (results dropped while the
-// player changes, a frame reported twice, pause during a hit).
+// a hostile "total" and event map, the download name's first part), the position kept on a refresh,
+// the month reply, the request parameters of a camera behind a recording server, the seek targets,
+// hits merged into clips with their margins, clip titles, and a search on a scripted playback cell
+// (results dropped while the player changes, a frame reported twice, pause during a hit).
 
 #include <QStandardItem>
 #include <QtTest>
@@ -142,7 +142,7 @@ private slots:
         for (int i = 0; i + 2 < times.size(); i += 3) {
             recs << Rec(i / 3 + 1, times[i], times[i + 1], times[i + 2] != 0);
         }
-        const SSRecIndex::Day day = SSRecIndex::ReadDay(Content(), Reply(recs), 7, kDay, kEnd);
+        const SSRecIndex::Day day = SSRecIndex::ReadDay(Content(), Reply(recs), 7, QStringLiteral("Lobby"), kDay, kEnd);
         QCOMPARE(int(day.recordings.size()) * 3, listed.size());
         for (int i = 0; i < int(day.recordings.size()); ++i) {
             QCOMPARE(qint64(day.recordings[i].recordingId), listed[i * 3]);
@@ -151,6 +151,31 @@ private slots:
             QCOMPARE(day.recordings[i].cameraId, 7);
             QCOMPARE(day.recordings[i].filePrefix, QStringLiteral("Door"));
         }
+    }
+
+    // The first part of a hit's download name: the server's prefix, else the camera's name.
+    void downloadNameBase_data()
+    {
+        QTest::addColumn<QString>("prefix");  // the section's "filePrefix" as JSON, empty: none
+        QTest::addColumn<QString>("base");
+        QTest::newRow("a prefix of the server") << R"("Door")" << "Door";
+        QTest::newRow("an empty prefix") << R"("")" << "Lobby";
+        QTest::newRow("no prefix") << QString() << "Lobby";
+        QTest::newRow("a prefix of another type") << "12" << "Lobby";
+    }
+    void downloadNameBase()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, base);
+        Json::Value reply = Reply({Rec(1, kDay + 10, kDay + 20)});
+        Json::Value &section = reply["cameras"][0][0];
+        section.removeMember("filePrefix");
+        if (!prefix.isEmpty()) {
+            section["filePrefix"] = Parse(prefix.toUtf8().constData());
+        }
+        const SSRecIndex::Day day = SSRecIndex::ReadDay(Content(), reply, 7, QStringLiteral("Lobby"), kDay, kEnd);
+        QCOMPARE(int(day.recordings.size()), 1);
+        QCOMPARE(day.recordings[0].filePrefix, base);
     }
 
     void hostileSection_data()
@@ -184,7 +209,7 @@ private slots:
         Json::Value reply = Reply({Rec(1, kDay + 10, kDay + 20), Rec(2, kDay + 30, kDay + 40)});
         reply["cameras"][0][0]["total"] = Parse(total.toUtf8().constData());
         reply["cameras"][0][0]["event_map"] = Parse(map.toUtf8().constData());
-        const SSRecIndex::Day day = SSRecIndex::ReadDay(Content(), reply, 7, kDay, kEnd);
+        const SSRecIndex::Day day = SSRecIndex::ReadDay(Content(), reply, 7, QStringLiteral("Lobby"), kDay, kEnd);
         QCOMPARE(int(day.recordings.size()), count);
         QCOMPARE(day.spans.size() * 3, spans.size());
         for (int i = 0; i < day.spans.size(); ++i) {

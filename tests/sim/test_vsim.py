@@ -607,6 +607,33 @@ class SimAppTest(AioHTTPTestCase):
         # The cameras keep their own fields beside the capabilities.
         self.assertEqual(cameras[6]["name"], "Old Lobby")
 
+    async def test_layout_channels_carry_their_cameras_instant_playback(self):
+        # What the alert panel and the on-screen display read from a channel: the camera's own
+        # value in every layout that shows it, and the value a channel was saved with kept.
+        cookies = self.sign_in("admin")
+        resp = await self.client.post("/__sim/layouts/liveview", data="{}")
+        self.assertEqual(resp.status, 200)
+        self.sim.state["sources"]["layouts"][0]["Channels"] += [
+            {"itemType": 0, "location": 2, "idOnHost": 3, "id": 3, "crvId": 0},
+            {"itemType": 0, "location": 3, "idOnHost": 1, "id": 1, "crvId": 0, "enableInstPlay": False}]
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(camStm=1, blIncludeDeletedCam=True),
+                                      cookies=cookies)
+        cameras = {c["id"]: c for c in json.loads(body)["data"]["cameras"]}
+        _, body, _ = await self.entry("BORV.Vantory.Layout", "List", 1, form(appType=0), cookies=cookies)
+        layouts = {layout["id"]: layout for layout in json.loads(body)["data"]["layout"]}
+        cases = [
+            ("the default grid", 11, [True, True, True]),
+            ("the irregular grid", 12, [True, True]),
+            ("a camera whose instant playback is off, a channel saved with its own value", 0,
+             [True, True, False, False]),
+        ]
+        for name, layout_id, expected in cases:
+            with self.subTest(name):
+                channels = [c for c in layouts[layout_id]["Channels"] if c["itemType"] == 0]
+                self.assertEqual([c.get("enableInstPlay") for c in channels], expected)
+        self.assertIs(cameras[2]["enableInstPlay"], True)
+        self.assertIs(cameras[3]["enableInstPlay"], False)
+
     async def test_preview_camera_records_and_changes(self):
         admin = self.sign_in("admin")
 

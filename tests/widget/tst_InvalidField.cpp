@@ -581,9 +581,17 @@ private slots:
     }
 
     // A button beside the field (a file field's Browse) stays in sight: the note goes past it,
-    // on the field's line.
+    // on the field's line; also when the note is placed again while a cover lies over the whole
+    // window (the mask of a question box), which hides the button from a look at the window.
+    void noteLeavesTheRowsButtonInSight_data()
+    {
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("the window in sight") << false;
+        QTest::newRow("placed again under a cover over the window") << true;
+    }
     void noteLeavesTheRowsButtonInSight()
     {
+        QFETCH(bool, covered);
         auto *page = new QWidget();
         auto *column = new QVBoxLayout(page);
         auto *row = new QHBoxLayout();
@@ -601,6 +609,15 @@ private slots:
         BorvFieldReason *note = BorvFieldReason::Of(edit->window());
         QVERIFY(note && note->isVisible());
         QCOMPARE(note->text(), Required());
+        if (covered) {
+            auto *cover = new QWidget(m_window);
+            cover->setGeometry(m_window->rect());
+            cover->show();
+            cover->raise();
+            m_window->resize(m_window->width() + 1, m_window->height());
+            QCoreApplication::processEvents();
+            QCOMPARE(BorvFieldReason::Of(edit->window()), note);
+        }
         const QRect button(browse->mapTo(note->parentWidget(), QPoint(0, 0)), browse->size());
         const QRect field(edit->mapTo(note->parentWidget(), QPoint(0, 0)), edit->size());
         QVERIFY(!note->geometry().intersects(button));

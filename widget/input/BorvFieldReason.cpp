@@ -102,6 +102,32 @@ bool Overlays(const QWidget *host, const QWidget *widget, const QWidget *field)
     return at.contains(QRect(field->mapTo(host, QPoint(0, 0)), field->size())) && Above(widget, field);
 }
 
+// The deepest widget of parent at at (parent's coordinates), as QWidget::childAt finds it, but
+// looking through the note and through any cover over the whole field: what lies under a
+// question box's mask is still what the note would hide once the mask goes.
+const QWidget *ChildUnder(const QWidget *host, const QWidget *parent, const QPoint &at, const QWidget *field,
+                          const QWidget *note)
+{
+    const QObjectList &children = parent->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto *child = qobject_cast<const QWidget *>(*it);
+        if (!child || child->isWindow() || child->isHidden() || child == note ||
+            child->testAttribute(Qt::WA_TransparentForMouseEvents) || !child->geometry().contains(at) ||
+            Overlays(host, child, field)) {
+            continue;
+        }
+        const QPoint inChild = at - child->pos();
+        if (const QWidget *inner = ChildUnder(host, child, inChild, field, note)) {
+            return inner;
+        }
+        if (!child->mask().isEmpty() && !child->mask().contains(inChild)) {
+            continue;
+        }
+        return child;
+    }
+    return nullptr;
+}
+
 // What of host lies in area other than the field's own background (a button, label or other
 // field of the row beside the field, which the note would hide), as the widget of the row that
 // holds it; null when nothing does. What lies at the area's corners and centre is looked at; a
@@ -111,9 +137,8 @@ const QWidget *InTheWay(const QWidget *host, const QWidget *field, const QRect &
     const QRect inside = area.adjusted(1, 1, -1, -1);
     for (const QPoint &at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(),
                              inside.center()}) {
-        const QWidget *there = host->childAt(at);
-        if (!there || there == field || there->isAncestorOf(field) || there == note || note->isAncestorOf(there) ||
-            Overlays(host, there, field)) {
+        const QWidget *there = ChildUnder(host, host, at, field, note);
+        if (!there || there == field || there->isAncestorOf(field)) {
             continue;
         }
         // The widget of the row: up to the last one below a container of the field.

@@ -21,7 +21,8 @@ size is small (SMALL_GENERATED cameras); the split-load tests and the benchmark 
 auto-pan type, object tracking, wiper, LED, speed dry, sound in and out, instant playback, the
 fisheye parameters of camera 1, which has the fisheye region, the third stream of camera 2) come
 from "camosd" of data/sources.json, keyed by host camera id, and are merged into those camera
-records.
+records. The layout list gives every channel that shows a camera that camera's "enableInstPlay"
+(the alert panel lists the alerts of those cameras alone), unless the channel names its own.
 
 Test control (test mode only):
     POST /__sim/sources/size {"cameras": n}     regenerates the camera list with n cameras
@@ -481,7 +482,27 @@ async def layout_list(ctx):
     layouts = [layout for layout in layouts if layout in granted or layout.get("id") == 0]
     # The timeline set (handlers/timeline.py) brings its own sort setting.
     sort = data.get("tl_layout_sort", data["layout_sort"]) if app_type == 1 else data["layout_sort"]
-    return ctx.ok({"layout": copy.deepcopy(layouts), "sortInfo": sort})
+    layouts = copy.deepcopy(layouts)
+    _with_instant_playback(ctx.state, layouts)
+    return ctx.ok({"layout": layouts, "sortInfo": sort})
+
+
+# Channel item types that show a camera: camera, door and point-of-sale device (by the camera
+# they are bound to) and IP speaker (its paired camera).
+_CAMERA_CHANNELS = (0, 2, 5, 8)
+
+
+def _with_instant_playback(state, layouts) -> None:
+    """A camera's channel carries the camera's "enableInstPlay", as every channel the server
+    lists does; a channel that names its own value (a layout saved with it) keeps it."""
+    cameras = {c["id"]: c for c in all_cameras(state)}
+    for layout in layouts:
+        for channel in layout.get("Channels") or []:
+            if not isinstance(channel, dict) or channel.get("itemType") not in _CAMERA_CHANNELS \
+                    or "enableInstPlay" in channel:
+                continue
+            camera = cameras.get(channel.get("idOnHost", channel.get("id")), {})
+            channel["enableInstPlay"] = bool(camera.get("enableInstPlay", False))
 
 
 @vsim.api("BORV.Vantory.Layout", "LayoutLoad")

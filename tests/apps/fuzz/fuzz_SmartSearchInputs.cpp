@@ -152,7 +152,7 @@ static void CheckIndexReplies(const Json::Value &value)
     constexpr qint64 kEnd = kStart + 25 * 3600;
     Json::Value content(Json::arrayValue);
     content.append(Json::Value(Json::objectValue));
-    const SSRecIndex::Day day = SSRecIndex::ReadDay(content, value, 7, kStart, kEnd);
+    const SSRecIndex::Day day = SSRecIndex::ReadDay(content, value, 7, QStringLiteral("Lobby"), kStart, kEnd);
     if (day.recordings.size() > size_t(SSRecIndex::kMaxRecordings) ||
         day.spans.size() > SSRecIndex::kMaxSpans) {
         __builtin_trap();
