@@ -255,7 +255,7 @@ void BM_ReadDayReply(benchmark::State &state)
     Json::Value content;
     content[0]["camList"][0] = 1;
     for (auto _ : state) {
-        SSRecIndex::Day day = SSRecIndex::ReadDay(content, reply, 1, kDayStart, kDayStart + 86400);
+        SSRecIndex::Day day = SSRecIndex::ReadDay(content, reply, 1, QStringLiteral("Lobby"), kDayStart, kDayStart + 86400);
         benchmark::DoNotOptimize(day.recordings.data());
     }
 }
