@@ -22,6 +22,9 @@ struct Launch
     std::function<void()> work;
     cpu_set_t before;
     bool narrowed = false;
+    // Whether the thread goes to the batch class at its start (the thread attributes cannot ask
+    // for that class).
+    bool batch = false;
 };
 
 void *Run(void *argument)
@@ -29,6 +32,10 @@ void *Run(void *argument)
     std::unique_ptr<Launch> launch(static_cast<Launch *>(argument));
     if (launch->narrowed) {
         sched_setaffinity(0, sizeof(launch->before), &launch->before);
+    }
+    if (launch->batch) {
+        const sched_param param = {};
+        sched_setscheduler(0, SCHED_BATCH, &param);
     }
     launch->work();
     return nullptr;
@@ -50,6 +57,8 @@ void CpuAway::Start(std::function<void()> work)
         Without(Here(), launch->before, &away)) {
         launch->narrowed = pthread_attr_setaffinity_np(&attributes, sizeof(away), &away) == 0;
     }
+    // Read on the starter: a thread of another class keeps the one it inherits.
+    launch->batch = sched_getscheduler(0) == SCHED_OTHER;
     pthread_t thread;
     if (pthread_create(&thread, &attributes, &Run, launch.get()) == 0) {
         launch.release();
@@ -74,10 +83,16 @@ CpuAway::CpuAway(int starterCpu)
     if (CpuAwayFile::Without(starterCpu, m_before, &away)) {
         m_narrowed = sched_setaffinity(0, sizeof(away), &away) == 0;
     }
+    const sched_param param = {};
+    m_batched = sched_getscheduler(0) == SCHED_OTHER && sched_setscheduler(0, SCHED_BATCH, &param) == 0;
 }
 
 CpuAway::~CpuAway()
 {
+    if (m_batched) {
+        const sched_param param = {};
+        sched_setscheduler(0, SCHED_OTHER, &param);
+    }
     if (m_narrowed) {
         sched_setaffinity(0, sizeof(m_before), &m_before);
     }

@@ -10,7 +10,15 @@
 // For a thread that is not the caller's own (a pool thread), an object made first thing in the
 // task moves it off the starter's processor (read with Here() on the starting thread, just
 // before the start) until the object goes. When the processor is unknown, or there is no other
-// one, nothing changes. Any thread.
+// one, nothing changes.
+//
+// Both also put the thread in the batch scheduling class, Start()'s thread from its first line
+// on and a pool thread while the object lives, when it is of the normal class: a thread of that
+// class that wakes (from a lock, a read) does not preempt the one running on the processor it
+// wakes on, but waits for the running one's slice to end; its share of the processors is the
+// same. Woken again and again, the start-up's warm-ups and pool tasks preempted the GUI thread
+// (1.4 to 3 ms of its start spent runnable, on two processors) and fontconfig's reading, which
+// the GUI thread then waited for. A thread of another class keeps its own. Any thread.
 
 #include <sched.h>
 
@@ -32,4 +40,5 @@ public:
 private:
     cpu_set_t m_before;
     bool m_narrowed = false;
+    bool m_batched = false;
 };

@@ -1,7 +1,9 @@
 // A started thread leaves its starter's processor while the object lives and gets back the set
 // it had once it goes; with no other processor, an unknown one, or one it could not run on
 // anyway, its set stays as it was. A thread Start() starts runs its work with its starter's set,
-// also when that set holds one processor alone.
+// also when that set holds one processor alone. Both put a thread of the normal scheduling
+// class in the batch class (the object until it goes), and leave a thread of another class in
+// its own.
 #include <QtTest>
 
 #include <sched.h>
@@ -55,6 +57,8 @@ private slots:
     void hereIsWhereTheCallerRuns();
     void startedWorkHasTheStartersSet_data();
     void startedWorkHasTheStartersSet();
+    void schedulingClass_data();
+    void schedulingClass();
 };
 
 void TestCpuAway::leavesStarterCpuAndComesBack_data()
@@ -155,6 +159,50 @@ void TestCpuAway::startedWorkHasTheStartersSet()
     }).join();
     QVERIFY(otherThread);
     QCOMPARE(seen, allowed);
+}
+
+void TestCpuAway::schedulingClass_data()
+{
+    QTest::addColumn<int>("own");
+    // The class of the thread while the object lives, and of a thread it starts.
+    QTest::addColumn<int>("away");
+    QTest::newRow("normal") << int(SCHED_OTHER) << int(SCHED_BATCH);
+    QTest::newRow("batch") << int(SCHED_BATCH) << int(SCHED_BATCH);
+    QTest::newRow("idle") << int(SCHED_IDLE) << int(SCHED_IDLE);
+}
+
+void TestCpuAway::schedulingClass()
+{
+    QFETCH(int, own);
+    QFETCH(int, away);
+    const QList<int> cpus = UsableCpus(2);
+    int during = -1;
+    int after = -1;
+    int ofStarted = -1;
+    bool set = false;
+    // A thread of its own: the class it is given stays with it.
+    std::thread([&] {
+        const sched_param param = {};
+        if (sched_setscheduler(0, own, &param) != 0)
+            return;
+        set = true;
+        {
+            CpuAway away(cpus.value(0, -1));
+            during = sched_getscheduler(0);
+        }
+        after = sched_getscheduler(0);
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> ended = done->get_future();
+        CpuAway::Start([&ofStarted, done] {
+            ofStarted = sched_getscheduler(0);
+            done->set_value();
+        });
+        ended.wait();
+    }).join();
+    QVERIFY2(set, "the thread's class could not be set");
+    QCOMPARE(during, away);
+    QCOMPARE(after, own);
+    QCOMPARE(ofStarted, away);
 }
 
 QTEST_GUILESS_MAIN(TestCpuAway)
