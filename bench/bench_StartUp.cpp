@@ -9,13 +9,18 @@
 // libraries' constructors run) and the program's own part after it.
 //
 // Run from the build folder (bench/bench_StartUp): the client's side is bench_StartUpClient beside
-// it, built as the client program is.
+// it, built as the client program is. Both children read settings from a folder of this run's own
+// (XDG_CONFIG_HOME), which the first start fills, so that the figure does not depend on what the
+// user's own settings hold (a saved password, say, loads the cipher library before the first frame);
+// --user-settings starts them with the caller's settings instead.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +32,9 @@
 namespace {
 
 QString g_self;
+// The children's environment: this process's, with a settings folder of the run's own unless the
+// caller's settings were asked for.
+QProcessEnvironment g_childEnvironment;
 double g_clientMs = 0;
 double g_bareMs = 0;
 double g_clientBeforeMs = 0;
@@ -54,6 +62,7 @@ Run TimeUntilReady(const QString &program)
     Run run;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setProcessEnvironment(g_childEnvironment);
     QElapsedTimer clock;
     const long long startNs = MonotonicNs();
     clock.start();
@@ -137,14 +146,30 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
+    g_childEnvironment = QProcessEnvironment::systemEnvironment();
+    QTemporaryDir settings;
+    const char *const userSettingsFlag = "--user-settings";
+    const auto flagEnd = std::remove_if(argv + 1, argv + argc,
+                                        [userSettingsFlag](const char *arg) { return qstrcmp(arg, userSettingsFlag) == 0; });
+    const bool userSettings = flagEnd != argv + argc;
+    argc = int(flagEnd - argv);
+    argv[argc] = nullptr;
+    if (!userSettings) {
+        if (!settings.isValid()) {
+            fprintf(stderr, "no folder for the children's settings\n");
+            return 1;
+        }
+        g_childEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_bareMs > 0) {
         printf(
             "client until sign-in UI %.1f ms, bare Qt empty window %.1f ms, ratio %.2f (fresh processes, "
-            "medians of 100 runs each by turns)\n",
-            g_clientMs, g_bareMs, g_clientMs / g_bareMs);
+            "medians of 100 runs each by turns; %s)\n",
+            g_clientMs, g_bareMs, g_clientMs / g_bareMs,
+            userSettings ? "the caller's settings" : "settings of the run's own");
     }
     if (g_bareBeforeMs > 0) {
         printf(
