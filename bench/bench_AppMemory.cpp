@@ -1,28 +1,27 @@
-// What an app's window leaves behind: every app of the main menu opened and closed 20 times
-// through the window manager against the simulator (signed in as an administrator), each
-// opening until the window has been quiet for 300 ms, each closing until its deferred deletions
-// are done and the loop is quiet again. After the first closing and after the last, the heap in
-// use (glibc's count of the blocks the program holds), the resident memory (once the free pages
-// of every arena went back to the system, as the client's settled round does) and the QObjects
-// made since the first closing that are still alive, by class. A window that leaves a timer, a
-// model, a cache entry or a window of its own behind at each opening shows as objects left and
-// a heap that grows with the openings; memory kept once (a cache filled by the first opening, a
-// style's first pictures) is not counted. Beside them, what the process holds of the system at
-// the same two points: its threads, its open file descriptors by kind (socket, pipe, eventfd, a
-// file's path), the GUI thread's running timers and the child processes that run (a web
-// engine's helpers); a second table names, per window, what grew
-// (a thread or pool not joined, a socket not closed, a timer left running on a parentless object). Beside each app, a bare window that asks the camera
-// list and lists its names, opened and closed the same way in the same run. Runs on the
-// offscreen platform; the table is printed at the end. `--openings <n>` changes the count;
-// `--only <name>` runs one window (the camera editor and a recording's player come after the
-// apps); `--classes <n>` names n classes a row (4); `--busy` prints, for
-// each window, the receivers of the timer events of its first opening, after its first 300 ms
-// (what keeps a window that is never quiet awake). Last, the GUI thread's wake-ups at rest once
-// every window has been opened and closed, beside the same process at rest after the sign-in,
-// before the first window (spans of `--rest-s` seconds, 10; BenchRestSpan.h). Heap profiling, run by hand: `--exit-at-end` ends the process
-// outright once the table is printed, so that a heap profiler (heaptrack) sees as left what the
-// windows held at that point; two runs of one app with different counts, compared
-// (`heaptrack_print -d`), name what each opening adds.
+// What an app's window leaves behind: every app of the main menu opened and closed 20 times through
+// the window manager against the simulator (signed in as an administrator), each opening until the
+// window has been quiet for 300 ms, each closing until its deferred deletions are done and the loop
+// is quiet again. After the first closing and after the last, the heap in use (glibc's count of the
+// blocks the program holds), the resident memory (once the free pages of every arena went back to
+// the system, as the client's settled round does) and the QObjects made since the first closing
+// that are still alive, by class. A window that leaves a timer, a model, a cache entry or a window
+// of its own behind at each opening shows as objects left and a heap that grows with the openings;
+// memory kept once (a cache filled by the first opening, a style's first pictures) is not counted.
+// Beside them, what the process holds of the system at the same two points: its threads, its open
+// file descriptors by kind (socket, pipe, eventfd, a file's path), the GUI thread's running timers
+// and the child processes that run (a web engine's helpers); a second table names, per window, what
+// grew (a thread or pool not joined, a socket not closed, a timer left running on a parentless
+// object). Beside each app, a bare window that asks the camera list and lists its names, opened and
+// closed the same way in the same run. Runs on the offscreen platform; the table is printed at the
+// end. `--openings <n>` changes the count; `--only <name>` runs one window (the camera editor and a
+// recording's player come after the apps); `--classes <n>` names n classes a row (4); `--busy`
+// prints, for each window, the receivers of the timer events of its first opening, after its first
+// 300 ms (what keeps a window that is never quiet awake). Last, the GUI thread's wake-ups at rest
+// once every window has been opened and closed, beside the same process at rest after the sign-in,
+// before the first window (spans of `--rest-s` seconds, 10; BenchRestSpan.h). Heap profiling, run
+// by hand: `--exit-at-end` ends the process outright once the table is printed, so that a heap
+// profiler (heaptrack) sees as left what the windows held at that point; two runs of one app with
+// different counts, compared (`heaptrack_print -d`), name what each opening adds.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
@@ -442,7 +441,9 @@ int main(int argc, char **argv)
             ->Iterations(1);
     }
     if (only.isEmpty() || only == QLatin1String("camera editor"))
-        benchmark::RegisterBenchmark("OpenClose/camera editor", CameraEditor)->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark("OpenClose/camera editor", CameraEditor)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     if (only.isEmpty() || only == QLatin1String("recording player"))
         benchmark::RegisterBenchmark("OpenClose/recording player", RecordingPlayer)
             ->Unit(benchmark::kMillisecond)

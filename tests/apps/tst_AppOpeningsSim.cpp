@@ -3,8 +3,8 @@
 // uses), fifty more openings leave neither threads, file descriptors, running timers nor child
 // processes behind once the work they started has ended. A window that leaves a thread or a
 // socket per opening ends the client after a few hundred openings (1,024 open files is the usual
-// limit); a timer left running on an object nothing owns wakes the client for ever. What a closed window held is given
-// back to the system once it is deleted.
+// limit); a timer left running on an object nothing owns wakes the client for ever. What a closed
+// window held is given back to the system once it is deleted.
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -151,16 +151,19 @@ void tst_AppOpeningsSim::openedAndClosedLeavesNothing()
     // Threads and descriptors by their totals: a pool's thread that ended may come back under
     // another name.
     Counts now;
-    QTRY_VERIFY2_WITH_TIMEOUT(Reading::Total(now = ProcessResources::Threads()) <= Reading::Total(before.threads),
-                              More("threads", before.threads, now).constData(), kSettleMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        Reading::Total(now = ProcessResources::Threads()) <= Reading::Total(before.threads),
+        More("threads", before.threads, now).constData(), kSettleMs);
     QTRY_VERIFY2_WITH_TIMEOUT(Reading::Total(now = ProcessResources::Fds()) <= Reading::Total(before.fds),
                               More("descriptors", before.fds, now).constData(), kSettleMs);
     // A single shot still pending ends within the wait; a timer or a helper process left per
     // opening stays.
-    QTRY_VERIFY2_WITH_TIMEOUT(ProcessResources::Grown(before.timers, now = ProcessResources::Timers()).isEmpty(),
-                              More("running timers", before.timers, now).constData(), kWaitMs);
-    QTRY_VERIFY2_WITH_TIMEOUT(ProcessResources::Grown(before.children, now = ProcessResources::Children()).isEmpty(),
-                              More("child processes", before.children, now).constData(), kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        ProcessResources::Grown(before.timers, now = ProcessResources::Timers()).isEmpty(),
+        More("running timers", before.timers, now).constData(), kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        ProcessResources::Grown(before.children, now = ProcessResources::Children()).isEmpty(),
+        More("child processes", before.children, now).constData(), kWaitMs);
 }
 
 // What a closed window held is given back to the system once its deletion is done (the

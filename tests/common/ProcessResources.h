@@ -47,10 +47,12 @@ struct Reading
 inline Counts Threads()
 {
     Counts threads;
-    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList ids =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &id : ids) {
         QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(id));
-        QString name = comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QString();
+        QString name =
+            comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QString();
         // A pool numbers its threads ("Thread (pooled)", "QThreadPool 3"): one name for them all.
         while (!name.isEmpty() && name.back().isDigit())
             name.chop(1);
