@@ -1,29 +1,37 @@
-// What an app's window leaves behind: every app of the main menu opened and closed 20 times
-// through the window manager against the simulator (signed in as an administrator), each
-// opening until the window has been quiet for 300 ms, each closing until its deferred deletions
-// are done and the loop is quiet again. After the first closing and after the last, the heap in
-// use (glibc's count of the blocks the program holds), the resident memory (once the free pages
-// of every arena went back to the system, as the client's settled round does) and the QObjects
-// made since the first closing that are still alive, by class. A window that leaves a timer, a
-// model, a cache entry or a window of its own behind at each opening shows as objects left and
-// a heap that grows with the openings; memory kept once (a cache filled by the first opening, a
-// style's first pictures) is not counted. Beside each app, a bare window that asks the camera
-// list and lists its names, opened and closed the same way in the same run. Runs on the
-// offscreen platform; the table is printed at the end. `--openings <n>` changes the count;
-// `--only <name>` runs one app; `--classes <n>` names n classes a row (4); `--busy` prints, for
-// each window, the receivers of the timer events of its first opening, after its first 300 ms
-// (what keeps a window that is never quiet awake). Heap profiling, run by hand: `--exit-at-end` ends the process
-// outright once the table is printed, so that a heap profiler (heaptrack) sees as left what the
-// windows held at that point; two runs of one app with different counts, compared
-// (`heaptrack_print -d`), name what each opening adds.
+// What an app's window leaves behind: every app of the main menu opened and closed 20 times through
+// the window manager against the simulator (signed in as an administrator), each opening until the
+// window has been quiet for 300 ms, each closing until its deferred deletions are done and the loop
+// is quiet again. After the first closing and after the last, the heap in use (glibc's count of the
+// blocks the program holds), the resident memory (once the free pages of every arena went back to
+// the system, as the client's settled round does) and the QObjects made since the first closing
+// that are still alive, by class. A window that leaves a timer, a model, a cache entry or a window
+// of its own behind at each opening shows as objects left and a heap that grows with the openings;
+// memory kept once (a cache filled by the first opening, a style's first pictures) is not counted.
+// Beside them, what the process holds of the system at the same two points: its threads, its open
+// file descriptors by kind (socket, pipe, eventfd, a file's path), the GUI thread's running timers
+// and the child processes that run (a web engine's helpers); a second table names, per window, what
+// grew (a thread or pool not joined, a socket not closed, a timer left running on a parentless
+// object). Beside each app, a bare window that asks the camera list and lists its names, opened and
+// closed the same way in the same run. Runs on the offscreen platform; the table is printed at the
+// end. `--openings <n>` changes the count; `--only <name>` runs one window (the camera editor and a
+// recording's player come after the apps); `--classes <n>` names n classes a row (4); `--busy`
+// prints, for each window, the receivers of the timer events of its first opening, after its first
+// 300 ms (what keeps a window that is never quiet awake). Last, the GUI thread's wake-ups at rest
+// once every window has been opened and closed, beside the same process at rest after the sign-in,
+// before the first window (spans of `--rest-s` seconds, 10; BenchRestSpan.h). Heap profiling, run
+// by hand: `--exit-at-end` ends the process outright once the table is printed, so that a heap
+// profiler (heaptrack) sees as left what the windows held at that point; two runs of one app with
+// different counts, compared (`heaptrack_print -d`), name what each opening adds.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMap>
 #include <QMovie>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -38,9 +46,13 @@
 #include <json/json.h>
 
 #include "BenchSimApps.h"
+#include "BenchRestSpan.h"
 #include "BenchSignedInMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
+#include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/recording/RecListWidget.h"
+#include "apps/recording/RecWidget.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -52,6 +64,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/LiveObjects.h"
 #include "tests/common/PeakMemory.h"
+#include "tests/common/ProcessResources.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
@@ -107,13 +120,14 @@ struct Figures
 {
     long long heap = 0;
     long long rssKiB = 0;
+    ProcessResources::Reading held;
 };
 
 Figures Measure()
 {
     RunUntilQuiet();
     malloc_trim(0);
-    return {ProcessMemory::HeapInUse(), PeakMemory::ResidentKiB()};
+    return {ProcessMemory::HeapInUse(), PeakMemory::ResidentKiB(), ProcessResources::Take()};
 }
 
 struct Row
@@ -195,6 +209,14 @@ void OpenCloseRounds(benchmark::State &state, const std::string &name, Open open
         state.counters["heapGrowthKiB"] = double(row.last.heap - row.first.heap) / 1024.0;
         state.counters["rssGrowthKiB"] = double(row.last.rssKiB - row.first.rssKiB);
         state.counters["objectsLeft"] = row.objectsLeft;
+        state.counters["threadsGrown"] = ProcessResources::Reading::Total(row.last.held.threads) -
+                                         ProcessResources::Reading::Total(row.first.held.threads);
+        state.counters["fdsGrown"] = ProcessResources::Reading::Total(row.last.held.fds) -
+                                     ProcessResources::Reading::Total(row.first.held.fds);
+        state.counters["timersGrown"] = ProcessResources::Reading::Total(row.last.held.timers) -
+                                        ProcessResources::Reading::Total(row.first.held.timers);
+        state.counters["childrenGrown"] = ProcessResources::Reading::Total(row.last.held.children) -
+                                          ProcessResources::Reading::Total(row.first.held.children);
         g_rows.push_back(row);
     }
 }
@@ -220,6 +242,75 @@ void OpenCloseApp(benchmark::State &state, BORV_APP type, const std::string &nam
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     OpenCloseRounds(state, name, open, close);
+}
+
+// Steps of the event loop until done() holds (10 s at most); false when it never does.
+template <typename Done>
+bool RunUntil(Done done)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!done() && limit.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::usleep(200);
+    }
+    return done();
+}
+
+// The Edit Camera window on the simulator's first camera, made as the camera list makes it.
+void CameraEditor(benchmark::State &state)
+{
+    QPointer<FullCameraEdit> editor;
+    auto open = [&]() -> bool {
+        editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+        editor->InitUi();
+        editor->SetCamId(1);
+        editor->SetCrvId(0);
+        editor->Refresh();
+        editor->Show(nullptr);
+        return true;
+    };
+    auto close = [&]() {
+        if (editor)
+            editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    OpenCloseRounds(state, "camera editor", open, close);
+}
+
+// A recording played from the recordings app's list, as its Play button does: the player's
+// window and the recordings app both closed at each round.
+void RecordingPlayer(benchmark::State &state)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    RecWidget *app = nullptr;
+    auto players = [windows] { return windows->RetrieveAppListByType(APP_RECORDING_PLAYER, 0); };
+    auto open = [&]() -> bool {
+        app = qobject_cast<RecWidget *>(windows->CreateApp(g_dialog->GetScreen(0), APP_EVENT, 0, nullptr));
+        if (!app)
+            return false;
+        app->Show(nullptr);
+        RecListWidget *list = app->GetListTab();
+        if (!RunUntil([list] { return list->GetModel()->rowCount() > 2; }))
+            return false;
+        QAbstractItemView *view = list->GetCurrentView();
+        if (!view)
+            return false;
+        // A finished recording (the newest two are still being recorded).
+        view->selectionModel()->select(list->GetModel()->index(2, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list->SlotPlayRec();
+        return RunUntil([&players] { return !players().isEmpty(); });
+    };
+    auto close = [&]() {
+        for (BorvAppWindow *player : players())
+            windows->CloseApp(player);
+        if (app)
+            windows->CloseApp(app);
+        app = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    OpenCloseRounds(state, "recording player", open, close);
 }
 
 // The reference: a plain window that asks the camera list and lists the names.
@@ -282,17 +373,40 @@ void PrintTable()
                     double(row.first.rssKiB) / 1024.0, row.last.rssKiB - row.first.rssKiB, row.objectsLeft,
                     qPrintable(row.classesLeft));
     }
+    std::printf("\nThreads, open file descriptors, the GUI thread's running timers and the child processes after "
+                "the first closing and after %d openings in all\n",
+                g_openings);
+    std::printf("%-22s %8s %6s %8s %6s %8s %6s %8s %6s  %s\n", "window", "threads", "+", "fds", "+", "timers", "+",
+                "children", "+", "what grew");
+    using ProcessResources::Reading;
+    for (const Row &row : g_rows) {
+        const Reading &first = row.first.held;
+        const Reading &last = row.last.held;
+        std::printf("%-22s %8d %6d %8d %6d %8d %6d %8d %6d  %s\n", row.name.c_str(), Reading::Total(first.threads),
+                    Reading::Total(last.threads) - Reading::Total(first.threads), Reading::Total(first.fds),
+                    Reading::Total(last.fds) - Reading::Total(first.fds), Reading::Total(first.timers),
+                    Reading::Total(last.timers) - Reading::Total(first.timers), Reading::Total(first.children),
+                    Reading::Total(last.children) - Reading::Total(first.children),
+                    qPrintable(ProcessResources::Grown(first, last).join(QStringLiteral(", "))));
+    }
+    if (!g_rows.empty()) {
+        // What stays at rest once every window is closed: what a leak would add to.
+        const Reading &end = g_rows.back().last.held;
+        const Reading none;
+        std::printf("At the end: %s\n", qPrintable(ProcessResources::Grown(none, end).join(QStringLiteral(", "))));
+    }
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    BenchSignedInMain bench(argc, argv, "bench_AppMemory");
+    // Before the application object, so that the running timers of every object are counted.
     if (!LiveObjects::Start()) {
         std::fprintf(stderr, "bench_AppMemory: Qt's object hooks are taken\n");
         return 1;
     }
+    BenchSignedInMain bench(argc, argv, "bench_AppMemory");
     if (!bench.Start())
         return 1;
     SimServer &sim = bench.Sim();
@@ -306,9 +420,14 @@ int main(int argc, char **argv)
         g_classesShown = std::max(1, args.at(classesAt + 1).toInt());
     const int onlyAt = args.indexOf(QStringLiteral("--only"));
     const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
+    const int restAt = args.indexOf(QStringLiteral("--rest-s"));
+    const int restMs = 1000 * (restAt > 0 && restAt + 1 < args.size() ? std::max(1, args.at(restAt + 1).toInt()) : 10);
     FakeMainDialog dialog({QRect(0, 0, 1280, 800)}, 30);
     OpenAppsDesktop(dialog);
     g_dialog = &dialog;
+    RestSpan::Counter rest;
+    RunUntilQuiet();
+    const RestSpan::Span signedIn = rest.Measure(restMs);
 
     benchmark::RegisterBenchmark("OpenClose/bare window", BareWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
     for (const AppRow &entry : kApps) {
@@ -321,10 +440,23 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
+    if (only.isEmpty() || only == QLatin1String("camera editor"))
+        benchmark::RegisterBenchmark("OpenClose/camera editor", CameraEditor)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    if (only.isEmpty() || only == QLatin1String("recording player"))
+        benchmark::RegisterBenchmark("OpenClose/recording player", RecordingPlayer)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintTable();
+    RunUntilQuiet();
+    const RestSpan::Span afterAll = rest.Measure(restMs);
+    std::printf("\nThe GUI thread at rest\n");
+    RestSpan::PrintSpan("after the sign-in", signedIn);
+    RestSpan::PrintSpan("after every window", afterAll);
     if (args.contains(QStringLiteral("--exit-at-end"))) {
         std::fflush(stdout);
         _exit(0);

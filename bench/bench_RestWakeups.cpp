@@ -10,18 +10,11 @@
 // it woke from, whatever woke it) and the timer events by receiver class. The last lines give
 // the wake-ups per second of each side and their ratio per round.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QMap>
 #include <QProcess>
-#include <QTimer>
 #include <QWidget>
-
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,6 +24,7 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "BenchRestSpan.h"
 #include "BenchWebEngineMain.h"
 #include "apps/help/HelpWebView.h"
 #include "platform/WebEngineRest.h"
@@ -38,110 +32,24 @@
 
 namespace {
 
-// The voluntary context switches of the calling thread.
-long VoluntarySwitches()
-{
-    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(long(::syscall(SYS_gettid))));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("voluntary_ctxt_switches:")) {
-            return line.mid(int(std::strlen("voluntary_ctxt_switches:"))).trimmed().toLong();
-        }
-    }
-    return 0;
-}
-
-struct Span
-{
-    int awake = 0;
-    long switches = 0;
-    double seconds = 0;
-    QMap<QByteArray, int> timers;
-
-    double AwakePerS() const { return seconds > 0 ? awake / seconds : 0; }
-    double SwitchesPerS() const { return seconds > 0 ? switches / seconds : 0; }
-};
-
-class SpanCounter : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (m_on && event->type() == QEvent::Timer && watched != m_end) {
-            ++m_span.timers[QByteArray(watched->metaObject()->className())];
-        }
-        return false;
-    }
-
-    // Rests for ms on the event loop; the span's own end is one timer that ends the loop.
-    Span Measure(int ms)
-    {
-        m_span = Span();
-        QEventLoop loop;
-        QTimer end;
-        end.setSingleShot(true);
-        end.setTimerType(Qt::PreciseTimer);
-        m_end = &end;
-        QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
-        const QMetaObject::Connection woke =
-            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
-                             [this] { ++m_span.awake; });
-        qApp->installEventFilter(this);
-        const long before = VoluntarySwitches();
-        QElapsedTimer clock;
-        clock.start();
-        m_on = true;
-        end.start(ms);
-        loop.exec();
-        m_on = false;
-        m_span.seconds = clock.nsecsElapsed() / 1e9;
-        m_span.switches = VoluntarySwitches() - before;
-        qApp->removeEventFilter(this);
-        QObject::disconnect(woke);
-        m_end = nullptr;
-        // The span's own end woke the loop once.
-        m_span.awake = std::max(0, m_span.awake - 1);
-        m_span.switches = std::max(0L, m_span.switches - 1);
-        return m_span;
-    }
-
-private:
-    Span m_span;
-    QObject *m_end = nullptr;
-    bool m_on = false;
-};
-
-void Print(const char *side, const Span &span)
-{
-    std::printf("%-26s %5.2f wake-ups/s (%d in %.1f s), %5.2f voluntary switches/s", side, span.AwakePerS(),
-                span.awake, span.seconds, span.SwitchesPerS());
-    for (auto it = span.timers.begin(); it != span.timers.end(); ++it) {
-        std::printf("; %s %d", it.key().constData(), it.value());
-    }
-    std::printf("\n");
-    std::fflush(stdout);
-}
-
 int RunBare(int spanMs)
 {
     QWidget window;
     window.resize(640, 480);
     window.show();
-    SpanCounter counter;
+    RestSpan::Counter counter;
     // Settled as the help side is.
     counter.Measure(1000);
-    const Span span = counter.Measure(spanMs);
+    const RestSpan::Span span = counter.Measure(spanMs);
     std::printf("BARE %d %ld %.6f\n", span.awake, span.switches, span.seconds);
     return 0;
 }
 
-Span BareSpan(const QString &self, int spanMs)
+RestSpan::Span BareSpan(const QString &self, int spanMs)
 {
     QProcess bare;
     bare.start(self, {QStringLiteral("--bare"), QString::number(spanMs)});
-    Span span;
+    RestSpan::Span span;
     if (!bare.waitForFinished(spanMs + 60000)) {
         bare.kill();
         bare.waitForFinished();
@@ -172,7 +80,7 @@ bool Wait(const std::function<bool()> &done)
 }
 
 // A help page shown in a new view, which is then deleted; true once it had loaded.
-bool ShowAndClose(SimServer &sim, int round, SpanCounter *counter, Span *open)
+bool ShowAndClose(SimServer &sim, int round, RestSpan::Counter *counter, RestSpan::Span *open)
 {
     HelpWebView *view = HelpWebView::Create(nullptr);
     if (!view) {
@@ -224,29 +132,29 @@ int main(int argc, char **argv)
     SimServer &sim = bench.Sim();
     const QString self = QCoreApplication::applicationFilePath();
     const int spanMs = spanS * 1000;
-    SpanCounter counter;
+    RestSpan::Counter counter;
     QWidget window;
     window.resize(640, 480);
     window.show();
     counter.Measure(1000);
-    Print("before the engine started", counter.Measure(spanMs));
+    RestSpan::PrintSpan("before the engine started", counter.Measure(spanMs));
     std::vector<double> help;
     std::vector<double> bare;
     std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
-        const Span reference = BareSpan(self, spanMs);
-        Print("bare QApplication", reference);
-        Span open;
+        const RestSpan::Span reference = BareSpan(self, spanMs);
+        RestSpan::PrintSpan("bare QApplication", reference);
+        RestSpan::Span open;
         if (!ShowAndClose(sim, round, &counter, round == 0 ? &open : nullptr)) {
             std::fprintf(stderr, "bench_RestWakeups: the help page did not load\n");
             return 1;
         }
         if (round == 0) {
-            Print("help page open", open);
+            RestSpan::PrintSpan("help page open", open);
         }
         counter.Measure(WebEngineRest::kGraceMs + 1000);
-        const Span closed = counter.Measure(spanMs);
-        Print("help page closed", closed);
+        const RestSpan::Span closed = counter.Measure(spanMs);
+        RestSpan::PrintSpan("help page closed", closed);
         help.push_back(closed.AwakePerS());
         bare.push_back(reference.AwakePerS());
         if (reference.AwakePerS() > 0) {

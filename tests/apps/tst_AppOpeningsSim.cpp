@@ -1,11 +1,11 @@
-// The administration apps opened and closed many times against the simulator, as the main menu
+// The main menu's apps opened and closed many times against the simulator, as the main menu
 // opens them: after each app's first openings (which make the process-wide pools and caches it
-// uses), fifty more openings leave neither threads nor file descriptors behind once the work they
-// started has ended. A window that leaves a thread or a socket per opening ends the client after a
-// few hundred openings (1,024 open files is the usual limit). What a closed window held is given
-// back to the system once it is deleted.
+// uses), fifty more openings leave neither threads, file descriptors, running timers nor child
+// processes behind once the work they started has ended. A window that leaves a thread or a
+// socket per opening ends the client after a few hundred openings (1,024 open files is the usual
+// limit); a timer left running on an object nothing owns wakes the client for ever. What a closed
+// window held is given back to the system once it is deleted.
 
-#include <QDir>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -21,6 +21,8 @@
 #include "platform/ProcessMemory.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
+#include "tests/common/LiveObjects.h"
+#include "tests/common/ProcessResources.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -38,14 +40,15 @@ constexpr int kOpenings = 50;
 // 10 s, Qt's own 30 s): the counts are awaited for longer than that.
 constexpr int kSettleMs = 45000;
 
-int Descriptors()
-{
-    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
-}
+using ProcessResources::Counts;
+using ProcessResources::Reading;
 
-int Threads()
+// "threads more: QThread +1" (the names of what grew), for a failed check.
+QByteArray More(const char *what, const Counts &before, const Counts &now)
 {
-    return TestSupport::ThreadCount(QCoreApplication::applicationPid());
+    return (QStringLiteral("%1 more: ").arg(QLatin1String(what)) +
+            ProcessResources::Grown(before, now).join(QStringLiteral(", ")))
+        .toUtf8();
 }
 
 }  // namespace
@@ -70,6 +73,8 @@ private:
 
 void tst_AppOpeningsSim::initTestCase()
 {
+    // Before the stores and the window manager, so that every timer they start is counted.
+    QVERIFY2(LiveObjects::Start(), "Qt's object hooks are taken");
     AppOpeningSimSuite::Start(m_sim, m_home, &m_dialog, QSize(1400, 900));
     if (QTest::currentTestFailed()) {
         return;
@@ -121,6 +126,15 @@ void tst_AppOpeningsSim::openedAndClosedLeavesNothing_data()
     QTest::newRow("connected clients") << int(APP_CLIENT);
     QTest::newRow("decoder devices") << int(APP_LMX);
     QTest::newRow("application centre") << int(APP_APP_CENTER);
+    QTest::newRow("task messages") << int(APP_DESKTOP_NOTIFY);
+    QTest::newRow("live view") << int(APP_LIVEVIEW);
+    QTest::newRow("timeline") << int(APP_TIMELINE);
+    QTest::newRow("camera groups") << int(APP_CAMERA_GROUP);
+    QTest::newRow("recordings") << int(APP_EVENT);
+    QTest::newRow("snapshots") << int(APP_SNAPSHOT);
+    QTest::newRow("audio patterns") << int(APP_AUDIO_PATTERN);
+    QTest::newRow("smart search") << int(APP_SMART_SEARCH);
+    QTest::newRow("live broadcast") << int(APP_YOUTUBE_LIVE);
 }
 
 void tst_AppOpeningsSim::openedAndClosedLeavesNothing()
@@ -129,17 +143,27 @@ void tst_AppOpeningsSim::openedAndClosedLeavesNothing()
     for (int i = 0; i < kWarmOpenings; ++i) {
         QVERIFY(OpenAndClose(appType));
     }
-    const int threads = Threads();
-    const int descriptors = Descriptors();
-    QVERIFY(threads > 0 && descriptors > 0);
+    const Reading before = ProcessResources::Take();
+    QVERIFY(Reading::Total(before.threads) > 0 && Reading::Total(before.fds) > 0);
     for (int i = 0; i < kOpenings; ++i) {
         QVERIFY2(OpenAndClose(appType), qPrintable(QStringLiteral("opening %1").arg(i)));
     }
-    QTRY_VERIFY2_WITH_TIMEOUT(Threads() <= threads,
-                              qPrintable(QStringLiteral("%1 threads more").arg(Threads() - threads)), kSettleMs);
-    QTRY_VERIFY2_WITH_TIMEOUT(Descriptors() <= descriptors,
-                              qPrintable(QStringLiteral("%1 descriptors more").arg(Descriptors() - descriptors)),
-                              kSettleMs);
+    // Threads and descriptors by their totals: a pool's thread that ended may come back under
+    // another name.
+    Counts now;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        Reading::Total(now = ProcessResources::Threads()) <= Reading::Total(before.threads),
+        More("threads", before.threads, now).constData(), kSettleMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(Reading::Total(now = ProcessResources::Fds()) <= Reading::Total(before.fds),
+                              More("descriptors", before.fds, now).constData(), kSettleMs);
+    // A single shot still pending ends within the wait; a timer or a helper process left per
+    // opening stays.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        ProcessResources::Grown(before.timers, now = ProcessResources::Timers()).isEmpty(),
+        More("running timers", before.timers, now).constData(), kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        ProcessResources::Grown(before.children, now = ProcessResources::Children()).isEmpty(),
+        More("child processes", before.children, now).constData(), kWaitMs);
 }
 
 // What a closed window held is given back to the system once its deletion is done (the

@@ -3,13 +3,15 @@
 // window several times and look for what each opening leaves behind (a timer, a model or a
 // window that outlives it). Start() hooks Qt's object creation and destruction (Qt's own hooks
 // for tools, one watcher a process); Mark() starts a new round; LeftSinceMark() names, by class,
-// the objects made since the last Mark that are still alive. Objects of every thread count.
+// the objects made since the last Mark that are still alive; ForEachAlive() visits every object
+// made since Start that is still alive. Objects of every thread count.
 //
 //     LiveObjects::Start();
 //     open and close once; LiveObjects::Mark();
 //     open and close again;
 //     QCOMPARE(LiveObjects::LeftSinceMark(), {});
 
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
@@ -31,6 +33,7 @@ struct State
 {
     QMutex mutex;
     QSet<QObject *> sinceMark;
+    QSet<QObject *> alive;
     bool started = false;
 };
 
@@ -45,6 +48,7 @@ inline void Added(QObject *object)
     State &state = Shared();
     QMutexLocker lock(&state.mutex);
     state.sinceMark.insert(object);
+    state.alive.insert(object);
 }
 
 inline void Removed(QObject *object)
@@ -52,6 +56,7 @@ inline void Removed(QObject *object)
     State &state = Shared();
     QMutexLocker lock(&state.mutex);
     state.sinceMark.remove(object);
+    state.alive.remove(object);
 }
 
 // False where another watcher holds Qt's hooks.
@@ -92,6 +97,28 @@ inline int CountSinceMark()
     State &state = Shared();
     QMutexLocker lock(&state.mutex);
     return state.sinceMark.size();
+}
+
+// Calls visit with each object made since Start that is still alive. GUI thread, at rest: an
+// object of another thread may be going meanwhile, so visit reads only what its thread allows.
+// The list is copied first, so that visit may make and delete objects.
+template <typename Visit>
+void ForEachAlive(Visit visit)
+{
+    State &state = Shared();
+    QList<QObject *> objects;
+    {
+        QMutexLocker lock(&state.mutex);
+        objects = state.alive.values();
+    }
+    for (QObject *object : qAsConst(objects)) {
+        {
+            QMutexLocker lock(&state.mutex);
+            if (!state.alive.contains(object))
+                continue;
+        }
+        visit(object);
+    }
 }
 
 }  // namespace LiveObjects
