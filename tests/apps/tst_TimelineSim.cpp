@@ -605,7 +605,8 @@ void TestTimelineSim::restoreRecords()
         }
     }
     const QDate latestDay = time->GetDateTimeFromUtc(latest, true).date();
-    QVERIFY2(shown == before || shown == time->CurrentDateTime().date() || (latestDay < before && shown == latestDay),
+    QVERIFY2(shown == before || shown == time->CurrentDateTime().date() ||
+                 (latestDay < before && shown == latestDay),
              qPrintable(shown.toString(Qt::ISODate)));
     const Json::Value back = window->GetRestoreParam();
     QCOMPARE(JsonIn(back, "layoutId", -1), window->GetCurLayoutId());
@@ -798,7 +799,8 @@ void TestTimelineSim::mediaDescriptionAndDownload()
 namespace {
 // A clock shift of 2024 in the process's zone: its local day and the hour of the day's last
 // second before it (the first of the two hours of a shift back).
-struct ClockShift {
+struct ClockShift
+{
     QDate day;
     int hour = -1;
 };
@@ -838,7 +840,8 @@ void TestTimelineSim::dayOf23Hours()
     // Midnight of the day in the server's zone, on the client's clock when it shows client time
     // (the server's clock runs apart from it by the session's time difference).
     const TimeInfo *time = GlobalStore::GetTimeInfo();
-    const qint64 midnight = QDateTime(forward.day, QTime(0, 0), QTimeZone::systemTimeZone()).toSecsSinceEpoch();
+    const qint64 midnight =
+        QDateTime(forward.day, QTime(0, 0), QTimeZone::systemTimeZone()).toSecsSinceEpoch();
     QCOMPARE(window->GetDayStartTs(), midnight - (time->IsUseClientTime() ? time->GetTimeDiff() : 0));
     const Json::Value requests = Requests();
     const Json::Value &last = requests[requests.size() - 1];
@@ -857,13 +860,15 @@ void TestTimelineSim::dayOf23Hours()
     QVERIFY(WaitLoaded(window.get()));
     QCOMPARE(window->GetDayHours(), 25);
     QCOMPARE(window->GetSlider()->maximum(), 90000);
-    QCOMPARE(window->GetHourDigits()->GetText(back.hour + 1), QStringLiteral("%1").arg(back.hour, 2, 10, QLatin1Char('0')));
+    QCOMPARE(window->GetHourDigits()->GetText(back.hour + 1),
+             QStringLiteral("%1").arg(back.hour, 2, 10, QLatin1Char('0')));
 }
 
 void TestTimelineSim::barsAndZoom()
 {
     // The server's days up to noon (UTC) of the day after the plain day.
-    QVERIFY(ListDaysUpTo(QDateTime(kTimelineSimPlainDay.addDays(1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()));
+    QVERIFY(
+        ListDaysUpTo(QDateTime(kTimelineSimPlainDay.addDays(1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()));
     auto window = OpenWindow();
     window->Activate();
     QVERIFY(WaitLoaded(window.get()));
