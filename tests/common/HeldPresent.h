@@ -4,7 +4,8 @@
 // standing still, so that the day the client asks for and the server's recordings of it meet
 // alike at every run. The moment of a run is today's date (UTC) at the time of day the variable
 // VANTORY_TEST_TIME_OF_DAY gives ("hh:mm", UTC), 22:00 when it is unset: set, it runs the test at
-// another hour of the day. Header-only; GUI thread.
+// another hour of the day, and the tests that otherwise run on the wall clock (RecSimSession's)
+// hold it too. Header-only; GUI thread.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -17,6 +18,8 @@
 class HeldPresent
 {
 public:
+    // Whether the run names its time of day.
+    static bool Asked() { return !qgetenv("VANTORY_TEST_TIME_OF_DAY").isEmpty(); }
     // Today (UTC) at the time of day of the run.
     static qint64 OfTheRun()
     {
