@@ -3,7 +3,8 @@
 // stores ask about add-ons, a fresh simulator (optionally unpaired from central management), the
 // account's privilege, the full sign-in of SimSignIn::SignInWithStores, and then the server's
 // zone table with Taipei (UTC+8) and Paris (UTC+1), Taipei chosen, on the server's time; and
-// the push channel opened for a test that follows pushed messages.
+// the push channel opened for a test that follows pushed messages. A run that names its time of
+// day (HeldPresent) holds the server's present and the client's clock there.
 // Header-only; call it inside a test function (it uses QVERIFY) and check
 // QTest::currentTestFailed() afterwards.
 
@@ -17,6 +18,7 @@
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "store/TimeInfo.h"
+#include "tests/common/HeldPresent.h"
 #include "tests/common/SimServer.h"
 #include "webapi/WebSocketNotifier.h"
 
@@ -33,6 +35,9 @@ inline void SignIn(SimServer &sim, const char *account, bool cmsHost)
     GlobalStore::Reset();
     CMSInfo::GetInstance()->Reset();
     QVERIFY(sim.Reset());
+    if (HeldPresent::Asked()) {
+        QVERIFY(HeldPresent::Hold(sim, HeldPresent::OfTheRun()));
+    }
     if (!cmsHost) {
         Json::Value body;
         body["paired"] = false;

@@ -8,9 +8,13 @@
 // against a window that made them all at once; the side column's panels as the window opens, at
 // its least size too; the position slider over the hours shown as the scale scrolls and zooms,
 // before the players have opened and after. The process runs in the zone Europe/Berlin on the
-// client's clock, so the day of 2024-03-31 has 23 hours.
+// client's clock (VANTORY_TEST_ZONE names another), so the day of 2024-03-31 has 23 hours; the
+// server's present and the client's clock are one (HeldPresent: VANTORY_TEST_TIME_OF_DAY runs
+// the tests at another hour).
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <memory>
@@ -49,6 +53,7 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "storeutil/SourceStoreBridge.h"
+#include "tests/common/HeldPresent.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
@@ -123,6 +128,9 @@ private:
     bool WaitLoaded(TimelineWidget *window);
     Json::Value Requests();
     bool Control(const Json::Value &body);
+    // The recording list, the server's one record set that the timeline reads, made again for
+    // the five days up to a present held at that moment.
+    bool ListDaysUpTo(qint64 at);
     static QList<BorvMsgWidget *> MessageBoxes();
     static void CloseMessageBoxes();
 
@@ -148,6 +156,7 @@ void TestTimelineSim::initTestCase()
 
 void TestTimelineSim::cleanupTestCase()
 {
+    HeldPresent::Release();
     FunctionBase::WaitForAllJobs();
     QCoreApplication::sendPostedEvents();
     SourceStoreBridge::Install(nullptr);
@@ -163,6 +172,9 @@ void TestTimelineSim::init()
 {
     GlobalStore::Reset();
     QVERIFY(m_sim.Reset());
+    // Today's recordings laid out alike at every run: the server's present and the client's clock
+    // held at the time of day of the run.
+    QVERIFY(HeldPresent::Hold(m_sim, HeldPresent::OfTheRun()));
     QVERIFY(JsonIn(
         m_sim.Control("POST", QStringLiteral("/__sim/layouts/timeline"), Json::Value(Json::objectValue)),
         "success", false));
@@ -201,6 +213,15 @@ bool TestTimelineSim::WaitLoaded(TimelineWidget *window)
 Json::Value TestTimelineSim::Requests()
 {
     return m_sim.Control("GET", QStringLiteral("/__sim/timeline"))["requests"];
+}
+
+bool TestTimelineSim::ListDaysUpTo(qint64 at)
+{
+    Json::Value size(Json::objectValue);
+    size["days"] = 5;
+    size["per_day"] = 24;
+    return HeldPresent::Hold(m_sim, at) &&
+           JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/reclist/size"), size), "success", false);
 }
 
 bool TestTimelineSim::Control(const Json::Value &body)
@@ -355,6 +376,7 @@ void TestTimelineSim::layoutsToChannels()
     window->Activate();
     QVERIFY(WaitLoaded(window.get()));
     const int before = static_cast<int>(Requests().size());
+    const QDate day = window->GetDatePicker()->GetSelectedDate();
     window->GetLayoutCmb()->SetCurIdxByKey(id, false);
     QCOMPARE(window->GetCurLayoutId(), id);
     QCOMPARE(window->GetChannelCount(), channels);
@@ -378,7 +400,10 @@ void TestTimelineSim::layoutsToChannels()
         QVERIFY(window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
         return;
     }
-    QCOMPARE(static_cast<int>(requests.size()), before + 1);
+    // One request of the layout's day, and one more when its cameras recorded nothing that day and
+    // the calendar moved on to the day of their latest recording.
+    const bool moved = window->GetDatePicker()->GetSelectedDate() != day;
+    QCOMPARE(static_cast<int>(requests.size()), before + (moved ? 2 : 1));
     const Json::Value &content = requests[requests.size() - 1]["content"];
     QVERIFY(content.isArray());
     QCOMPARE(QString::fromStdString(VTRYJson::Write(content[0u]["camList"])), camLists);
@@ -566,9 +591,22 @@ void TestTimelineSim::restoreRecords()
     QVERIFY(window->GetLayoutSettingReqId() > 0);
     QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutSettingReqId(), 0, kWaitMs);
     QVERIFY(window->IsShowInfoBar());
-    // A restored window opens on today (of when it opened: the day may turn meanwhile).
+    // A restored window opens on today (of when it opened: the day may turn meanwhile), or, when
+    // its cameras recorded nothing today, on the day of their latest recording.
     const QDate shown = window->GetDatePicker()->GetSelectedDate();
-    QVERIFY2(shown == before || shown == time->CurrentDateTime().date(),
+    qint64 latest = 0;
+    const Json::Value listed = m_sim.Control("GET", QStringLiteral("/__sim/reclist/state"))["data"]["events"];
+    for (const Json::Value &one : listed) {
+        for (const TlViewData &data : window->GetViewDataList()) {
+            if (one["crvId"].asInt() == 0 && one["mountId"].asInt() == 0 && one["archId"].asInt() == 0 &&
+                data.serverId == 0 && one["cameraId"].asInt() == data.camId) {
+                latest = qMax(latest, qint64(one["startTime"].asInt64()));
+            }
+        }
+    }
+    const QDate latestDay = time->GetDateTimeFromUtc(latest, true).date();
+    QVERIFY2(shown == before || shown == time->CurrentDateTime().date() ||
+                 (latestDay < before && shown == latestDay),
              qPrintable(shown.toString(Qt::ISODate)));
     const Json::Value back = window->GetRestoreParam();
     QCOMPARE(JsonIn(back, "layoutId", -1), window->GetCurLayoutId());
@@ -708,17 +746,23 @@ void TestTimelineSim::mediaDescriptionAndDownload()
     QVERIFY(WaitLoaded(window.get()));
     const TlViewData &channel = window->GetViewDataList()[0];
     QVERIFY(!channel.filteredRecList.isEmpty());
-    // The plan's first recording of camera 1 starts at the day start; the server's list comes
-    // newest first and is kept oldest first.
+    // The day's first recording of camera 1 is one of the server's recording list; the server's
+    // answer comes newest first and is kept oldest first.
     const TlRecInfo rec = channel.filteredRecList.first();
-    QCOMPARE(rec.startTime, window->GetDayStartTs());
-    QCOMPARE(rec.id, 1001);
+    for (const TlRecInfo &other : channel.filteredRecList) {
+        QVERIFY(other.startTime >= rec.startTime);
+    }
+    const Json::Value listed = m_sim.Control("GET", QStringLiteral("/__sim/reclist/state"))["data"]["events"];
+    const auto held = std::find_if(listed.begin(), listed.end(), [&rec](const Json::Value &one) {
+        return one["id"].asInt() == rec.id && one["cameraId"].asInt() == 1;
+    });
+    QVERIFY(held != listed.end());
     const sMediaInfo info = window->CreateMediaInfo(rec, 1500, 0);
     QCOMPARE(info.itemType, LAYOUT_ITEM_CAMERA);
     QCOMPARE(info.cameraId, 1);
     QCOMPARE(info.serverId, 0);
     QCOMPARE(info.cameraName, QStringLiteral("Lobby"));
-    QCOMPARE(info.recInfo.recordingId, 1001);
+    QCOMPARE(info.recInfo.recordingId, rec.id);
     QCOMPARE(info.recInfo.seekMs, 1500);
     QCOMPARE(info.recInfo.offsetMs, 0);
     QCOMPARE(static_cast<qint64>(info.recInfo.startTime), rec.fileStartTime);
@@ -744,7 +788,7 @@ void TestTimelineSim::mediaDescriptionAndDownload()
     QVERIFY(clip);
     const DownloadInfo &download = clip->GetDownloadInfo();
     QCOMPARE(download.m_FileSizeByte, 3000LL * 1048576LL);
-    QCOMPARE(download.m_JsonParams["eventId"].asInt(), 1001);
+    QCOMPARE(download.m_JsonParams["eventId"].asInt(), rec.id);
     QCOMPARE(download.m_JsonParams["camId"].asInt(), 1);
     QCOMPARE(download.m_JsonParams["recEvtType"].asInt(), 0);
     QCOMPARE(download.m_CrvId, 0);
@@ -752,41 +796,79 @@ void TestTimelineSim::mediaDescriptionAndDownload()
     clip->close();
 }
 
+namespace {
+// A clock shift of 2024 in the process's zone: its local day and the hour of the day's last
+// second before it (the first of the two hours of a shift back).
+struct ClockShift
+{
+    QDate day;
+    int hour = -1;
+};
+
+ClockShift ShiftOf2024(bool forward)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const auto shifts = zone.transitions(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
+                                         QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
+    for (const QTimeZone::OffsetData &shift : shifts) {
+        if ((shift.daylightTimeOffset > 0) == forward) {
+            const QDateTime before = shift.atUtc.addSecs(-1).toTimeZone(zone);
+            return {before.date(), before.time().hour()};
+        }
+    }
+    return {};
+}
+}  // namespace
+
 void TestTimelineSim::dayOf23Hours()
 {
+    const ClockShift forward = ShiftOf2024(true);
+    const ClockShift back = ShiftOf2024(false);
+    if (!forward.day.isValid() || !back.day.isValid()) {
+        QSKIP("The zone of the run keeps its clock all year.");
+    }
+    // The server's days up to noon (UTC) of the day after the shift forward.
+    QVERIFY(ListDaysUpTo(QDateTime(forward.day.addDays(1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()));
     auto window = OpenWindow();
     window->Activate();
     QVERIFY(WaitLoaded(window.get()));
-    window->GetDatePicker()->SetSelectedDate(QDate(2024, 3, 31));
+    window->GetDatePicker()->SetSelectedDate(forward.day);
     QVERIFY(WaitLoaded(window.get()));
     QCOMPARE(window->GetDayHours(), 23);
-    QCOMPARE(window->GetDstHour(), 1);
+    QCOMPARE(window->GetDstHour(), forward.hour);
     QCOMPARE(window->GetSlider()->maximum(), 82800);
     // Midnight of the day in the server's zone, on the client's clock when it shows client time
     // (the server's clock runs apart from it by the session's time difference).
     const TimeInfo *time = GlobalStore::GetTimeInfo();
-    QCOMPARE(window->GetDayStartTs(), qint64(1711839600) - (time->IsUseClientTime() ? time->GetTimeDiff() : 0));
+    const qint64 midnight =
+        QDateTime(forward.day, QTime(0, 0), QTimeZone::systemTimeZone()).toSecsSinceEpoch();
+    QCOMPARE(window->GetDayStartTs(), midnight - (time->IsUseClientTime() ? time->GetTimeDiff() : 0));
     const Json::Value requests = Requests();
     const Json::Value &last = requests[requests.size() - 1];
     QCOMPARE(last["to"].asInt64() - last["from"].asInt64(), Json::Int64(82800));
-    // The widest level shows the 23 hours: digits 0, 1, 3, 4 ... and the master bar holds the
-    // plan's last recording of camera 1 (until the day's end).
-    QCOMPARE(window->GetHourDigits()->GetText(2), QStringLiteral("03"));
+    // The widest level shows the 23 hours: the hour after the shift follows the one before it
+    // (0, 1, 3, 4 ...), and the master bar holds the day's recordings.
+    QCOMPARE(window->GetHourDigits()->GetText(forward.hour + 1),
+             QStringLiteral("%1").arg(forward.hour + 2, 2, 10, QLatin1Char('0')));
     QVERIFY(!window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
     // The same day again changes nothing.
     const int before = static_cast<int>(requests.size());
-    window->SlotDateSelected(QDate(2024, 3, 31));
+    window->SlotDateSelected(forward.day);
     QCOMPARE(static_cast<int>(Requests().size()), before);
-    // A 25-hour day.
-    window->GetDatePicker()->SetSelectedDate(QDate(2024, 10, 27));
+    // A 25-hour day: the hour of the shift back is shown twice.
+    window->GetDatePicker()->SetSelectedDate(back.day);
     QVERIFY(WaitLoaded(window.get()));
     QCOMPARE(window->GetDayHours(), 25);
     QCOMPARE(window->GetSlider()->maximum(), 90000);
-    QCOMPARE(window->GetHourDigits()->GetText(3), QStringLiteral("02"));
+    QCOMPARE(window->GetHourDigits()->GetText(back.hour + 1),
+             QStringLiteral("%1").arg(back.hour, 2, 10, QLatin1Char('0')));
 }
 
 void TestTimelineSim::barsAndZoom()
 {
+    // The server's days up to noon (UTC) of the day after the plain day.
+    QVERIFY(
+        ListDaysUpTo(QDateTime(kTimelineSimPlainDay.addDays(1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()));
     auto window = OpenWindow();
     window->Activate();
     QVERIFY(WaitLoaded(window.get()));
@@ -1544,6 +1626,19 @@ void TestTimelineSim::positionFollowsTheShownHours()
     // while it lies in the hours the panel shows, and only then, as the steps scroll and zoom,
     // before the players have opened as after. The steps run without the event loop, so that no
     // playback tick puts the slider right in between.
+    {
+        // Camera 1 records from 02:00 to 03:00 of today, a recording of the server's list.
+        auto today = OpenWindow();
+        today->Activate();
+        QVERIFY(WaitLoaded(today.get()));
+        // The day as the window asked the server for it.
+        const Json::Value asked = Requests();
+        const qint64 midnight = asked[asked.size() - 1]["from"].asInt64();
+        Json::Value added = TestSupport::ParseJsonOk(R"({"new": {"cameraId": 1, "crvId": 0}})");
+        added["new"]["startTime"] = Json::Int64(midnight + 2 * 3600);
+        added["new"]["stopTime"] = Json::Int64(midnight + 3 * 3600);
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/reclist/push"), added)["success"].asBool());
+    }
     auto window = OpenWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->Activate();
@@ -1602,7 +1697,8 @@ void TestTimelineSim::positionFollowsTheShownHours()
 static int RunTimelineSim(int argc, char **argv)
 {
     // A zone with daylight saving, on the client's clock (the sign-in's default time source).
-    qputenv("TZ", "Europe/Berlin");
+    const QByteArray zone = qgetenv("VANTORY_TEST_ZONE");
+    qputenv("TZ", zone.isEmpty() ? QByteArray("Europe/Berlin") : zone);
     tzset();
     QApplication app(argc, argv);
     TestTimelineSim test;

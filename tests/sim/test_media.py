@@ -432,8 +432,8 @@ class MediaTest(AioHTTPTestCase):
 
         async def picked():
             reply = json.loads((await self.call("RecordingPicker&method=EnumInterval", 1, picker))[1])
-            # Camera 2's ten minutes from six in the morning.
-            row = next(r for r in reply["data"]["cameras"][0][0]["event"] if r["startTime"] == day + 21600)
+            # Camera 2's first recording of the day.
+            row = reply["data"]["cameras"][0][0]["event"][-1]
             return row["event_size"] * 1024, {"eventId": row["id"]}
 
         # (case, the record's size in bytes and its download's parameters)

@@ -495,6 +495,38 @@ class FixtureTest(AioHTTPTestCase):
     async def test_the_default_fixture_agrees(self):
         self.assertEqual(check.problems(State(DATA_DIR)), [])
 
+    async def test_a_day_listed_apart_from_the_recording_list_is_named(self):
+        # (case, what the answer makes of a camera entry, the words of the line): an answer that
+        # shows a camera's day otherwise than the recording list, or marks a span outside every
+        # recording of its mode.
+        what, listed, entry_of, modes = next(one for one in check.DAY_ANSWERS if one[0] == "timeline: EnumInterval")
+
+        def moved(entry):
+            entry["event"] = [dict(r, stopTime=r["stopTime"] + 60) for r in entry["event"]]
+
+        def marked_after(entry):
+            if entry["event"]:
+                entry["event_map"] = [[17279, 0], [1, 1]]
+
+        def another_mode(entry):
+            entry["event"] = [dict(r, record_type=1) for r in entry["event"]]
+
+        for case, alter, words in (("a recording's end", moved, "that the recording list does not hold"),
+                                   ("a span after the day's recordings", marked_after, "outside every recording"),
+                                   ("a recording of another mode", another_mode, "does not hold")):
+            with self.subTest(case):
+                def altered(state, *args):
+                    entry = entry_of(state, *args)
+                    alter(entry)
+                    return entry
+                check.DAY_ANSWERS.append(("altered", listed, altered, modes))
+                try:
+                    found = [p for p in check.problems(State(DATA_DIR)) if p.startswith("altered: ")]
+                finally:
+                    check.DAY_ANSWERS.pop()
+                self.assertTrue(found)
+                self.assertIn(words, found[0])
+
     async def test_a_camera_two_answers_describe_apart_is_named(self):
         # The source set's on-screen settings of a camera give it a name, a server or a status of
         # their own.

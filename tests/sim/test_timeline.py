@@ -1,7 +1,8 @@
-"""The simulator's timeline data as a server keeps it: the host's recordings of a day are those
-its recording list holds for that day (one record set, up to the present the clock control
-sets), the day plan's event spans on every day that has begun, none on a day still to come, and
-the calendar's days with recordings ("SearchAvaiDate") likewise."""
+"""The simulator's timeline data as a server keeps it: a camera's recordings of a day are those
+the recording list holds for it that day, on the host and on a recording server (one record set,
+up to the present the clock control sets), the event spans of each recording's mode on every day
+that has begun, none on a day still to come, and the calendar's days with recordings
+("SearchAvaiDate") likewise."""
 
 import json
 import os
@@ -65,6 +66,77 @@ class TimelineDaysTest(AioHTTPTestCase):
                     reply = await self.call("EnumInterval", content=content, recording=True,
                                             **{"from": day, "to": day + 86400})
                     self.assertEqual(bool(reply["data"]["cameras"][0][0]["event"]), held)
+
+    async def test_the_timeline_holds_the_recordings_the_recording_list_holds(self):
+        # Every recording of the list is on the timeline of its camera and day, and the timeline
+        # holds no other: same id, start and end; the calendar's days are those with recordings.
+        present = 1798934400 + 10 * 3600
+        await self.set_present(present)
+        listed = await self.call_api("BORV.Vantory.Recording", "List", 5, evtSrcType=2, evtSrcId=-1, offset=0,
+                                     limit=0, cameraIds="", reason="", fromTime=0, toTime=0, locked=0)
+        records = listed["data"]["events"]
+        cameras = sorted({(r["crvId"], r["cameraId"] if not r["crvId"] else r["camIdOnRecServer"]) for r in records})
+        self.assertIn((0, 1), cameras)
+        self.assertTrue(any(crv for crv, _ in cameras))
+        today = present // 86400 * 86400
+        first = min(r["startTime"] for r in records) // 86400 * 86400
+        for crv, cam in cameras:
+            content = [{"crvId": crv, "mountId": 0, "camGrpId": 0, "archId": 0, "camList": [cam]}]
+            ids = {r["id"] for r in records if r["crvId"] == crv and cam in (r["cameraId"], r["camIdOnRecServer"])}
+            seen = set()
+            for day in range(first - 86400, today + 2 * 86400, 86400):
+                with self.subTest(server=crv, camera=cam, day=day):
+                    reply = await self.call("EnumInterval", content=content, recording=True,
+                                            **{"from": day, "to": day + 86400})
+                    shown = {(r["id"], r["startTime"], r["stopTime"]) for r in reply["data"]["cameras"][0][0]["event"]}
+                    self.assertEqual(shown, {(r["id"], r["startTime"], r["stopTime"]) for r in records
+                                             if r["id"] in ids and r["startTime"] < day + 86400
+                                             and r["stopTime"] > day})
+                    seen |= {one[0] for one in shown}
+            self.assertEqual(seen, ids)
+            reply = await self.call("SearchAvaiDate", day_count=42, timezoneOffset=0, start=first - 86400,
+                                    content=json.dumps([{"crvId": crv, "mountId": 0, "camGrpId": 0, "archId": 0,
+                                                         "camlist": [cam]}]))
+            self.assertTrue(reply["success"], reply)
+            days = [1 if any(r["id"] in ids and r["startTime"] < first + i * 86400 and
+                             r["stopTime"] > first + (i - 1) * 86400 for r in records) else 0 for i in range(42)]
+            self.assertEqual(reply["data"]["available_day"], days)
+
+    async def test_event_spans_lie_inside_recordings_of_their_mode_at_every_hour(self):
+        # (the present's time of day, UTC; the zone of the day asked for, seconds east of UTC):
+        # every marked span of a day lies inside one of the day's recordings of its event type's
+        # mode (motion in motion detection, alarm in custom 1, both in custom 2), and every such
+        # recording of the day carries its span.
+        mode_of = {1: 2, 2: 3, 3: 4}
+        for hour, zone in ((0.5, 0), (6, -5 * 3600), (12, 19800), (17 + 35 / 60, 0), (23 + 50 / 60, 19800),
+                           (23 + 50 / 60, -5 * 3600)):
+            with self.subTest(hour=hour, zone=zone):
+                await self.client.post("/__sim/reset")
+                resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+                self.sid = (await resp.json())["data"]["sid"]
+                present = 1798934400 + int(hour * 3600)
+                await self.set_present(present)
+                for cam in (1, 2, 3, 6):
+                    content = [{"crvId": 0, "mountId": 0, "camGrpId": 0, "archId": 0, "camList": [cam]}]
+                    day = (present + zone) // 86400 * 86400 - zone
+                    for day_from in (day - 86400, day):
+                        reply = await self.call("EnumInterval", content=content, recording=True,
+                                                **{"from": day_from, "to": day_from + 86400})
+                        entry = reply["data"]["cameras"][0][0]
+                        cursor, marked = day_from, []
+                        for slots, kind in entry["event_map"]:
+                            if kind:
+                                marked.append((cursor, cursor + 5 * slots, kind))
+                            cursor += 5 * slots
+                        for start, stop, kind in marked:
+                            self.assertTrue(any(r["record_type"] == mode_of[kind] and r["startTime"] <= start
+                                                and stop <= r["stopTime"] for r in entry["event"]),
+                                            (cam, start, stop, kind))
+                        for r in entry["event"]:
+                            if r["record_type"] in mode_of.values() and day_from <= r["startTime"] and \
+                                    r["stopTime"] <= day_from + 86400 and r["stopTime"] - r["startTime"] > 40:
+                                self.assertTrue(any(r["startTime"] <= a and b <= r["stopTime"] for a, b, _ in marked),
+                                                (cam, r["id"]))
 
     async def call_api(self, api, method, version, **params):
         data = {k: json.dumps(v) for k, v in params.items()}

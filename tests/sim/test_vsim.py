@@ -350,8 +350,10 @@ class SimAppTest(AioHTTPTestCase):
         self.assertEqual([r["id"] for r in second["events"]], ids[50:])
         self.assertEqual((await page(evtSrcType=3, evtSrcId=7, offset=0, limit=0))["total"], 4)
         self.assertEqual((await page(evtSrcType=2, evtSrcId=-1, offset=0, limit=0))["total"], 120)
-        # A host camera's recordings carry the name the camera store gives that camera.
-        _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(), cookies=cookies)
+        # A host camera's recordings carry the name the camera store gives that camera
+        # (the camera list's: a deleted camera's recordings are kept too).
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8,
+                                      form(blFromCamList=True, blIncludeDeletedCam=True), cookies=cookies)
         names = {c["id"]: c["name"] for c in json.loads(body)["data"]["cameras"]}
         for r in first["events"]:
             self.assertEqual(r["camera_name"], names[r["cameraId"]])

@@ -32,7 +32,6 @@ needs them.
 
 import base64
 import os
-import time
 from typing import List, Optional
 
 from vsim import mediacache
@@ -291,17 +290,6 @@ async def with_thumbnails(state, records, cam_key="cameraId"):
     return out
 
 
-def _timeline_day(state) -> int:
-    from vsim.handlers import timeline  # pylint: disable=import-outside-toplevel
-    requests = timeline._runtime(state)["requests"]
-    for params in reversed(requests):
-        day = params.get("from")
-        if isinstance(day, int) and not isinstance(day, bool):
-            return day
-    now = int(time.time())
-    return now - now % 86400
-
-
 def recording(state, rec_id, event_type=0) -> Optional[dict]:
     """{"id", "camera_id", "start", "stop", "crvId", "camera_name"} of a recording (times in UTC
     seconds), or None."""
@@ -338,17 +326,12 @@ def recording(state, rec_id, event_type=0) -> Optional[dict]:
                 and _int(r.get("startTime")) is not None and _int(r.get("stopTime")) is not None:
             return _rec(rec_id, r["cameraId"], r["startTime"], r["stopTime"], r.get("crvId", 0),
                         r.get("camera_name", ""))
-    day = _timeline_day(state)
-    for cam, plan in state["timeline"]["plan"].items():
-        for r in timeline._plan_recordings(state, 0, int(cam), day):
-            if r["id"] == rec_id:
-                return _rec(rec_id, r["camera_id"], r["startTime"], r["stopTime"])
     return None
 
 
 def recordings_of(state, cam_id: int, crv: int, start: int, stop: int) -> List[dict]:
-    """The recordings of a camera that meet [start, stop), oldest first (the recording list and
-    the timeline's plan and added recordings of the days the range touches)."""
+    """The recordings of a camera that meet [start, stop), oldest first (the recording list's,
+    which the timeline lists too, and those a test added to the timeline)."""
     from vsim.handlers import recording_list, timeline  # pylint: disable=import-outside-toplevel
     out = []
     for r in recording_list.runtime(state)["events"]:
@@ -358,12 +341,6 @@ def recordings_of(state, cam_id: int, crv: int, start: int, stop: int) -> List[d
     for r in rt["added"]:
         if r["camera_id"] == cam_id and r.get("crvId", 0) == crv:
             out.append(_rec(r["id"], cam_id, r["startTime"], r["stopTime"], crv))
-    if rt["plan"] and crv == 0:
-        day = start - start % 86400
-        while day < stop:
-            out += [_rec(r["id"], cam_id, r["startTime"], r["stopTime"])
-                    for r in timeline._plan_recordings(state, 0, cam_id, day)]
-            day += 86400
     out = [r for r in out if r["start"] < stop and r["stop"] > start]
     out.sort(key=lambda r: (r["start"], r["stop"]))
     return out

@@ -173,6 +173,14 @@ def _server_now(state) -> int:
 
 
 def runtime(state) -> dict:
+    rt = records(state)
+    _sizes(state, rt)
+    return rt
+
+
+def records(state) -> dict:
+    """The runtime state without sizing its records: what the timeline reads of the one record
+    set (it sizes what it answers itself)."""
     rt = state.get(RT_KEY)
     if rt is None:
         rt = _generate(state)
@@ -184,7 +192,6 @@ def runtime(state) -> dict:
         for rec in rt["events"]:
             if rec["id"] in ids and rec["recording"]:
                 _to_present(rec, now)
-    _sizes(state, rt)
     return rt
 
 

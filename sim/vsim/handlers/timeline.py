@@ -4,12 +4,17 @@ timeline layout set.
 Fixture: data/timeline.json: the timeline layout set ("layouts": a default four-channel layout,
 a customised nine with merged-away cells, one bound to a vanished camera group (99), sixty-four
 channels, an unsupported type (7), two sequence types (0, -3), a one-camera layout, and live-view
-layouts marked "appType" 0 that the server offers to the timeline), its "sortInfo", and a day
-plan per host camera ("plan": recordings as [offset from the day's start, length, record_type]
-and event spans as [offset, length, type]). The plan serves every day asked for up to the
-server's present (stores.server_now: the moment the clock control sets, else the wall clock with
-data/stores.json "server_clock_offset_sec"), so a developer run shows bars on any day but those
-to come.
+layouts marked "appType" 0 that the server offers to the timeline) and its "sortInfo".
+A camera's recordings are those of the server's one record set, the recording list's
+(handlers/recording_list.py: its days up to the server's present, stores.server_now, the moment
+the clock control sets, else the wall clock with data/stores.json "server_clock_offset_sec"), by
+the camera's id on the host or on its recording server, with the same ids, starts and ends; a
+recording's record type is its recording mode there. Its event spans follow that mode
+(EVENT_OF_MODE): a motion-detection recording (2) holds a motion span (1), one of custom mode 1
+(3) an alarm span (2), one of custom mode 2 (4) a span of both (3), each from 10 seconds after
+the recording's start to 20 seconds before its end; a continuous recording holds none. What the
+recording list shows of a camera's day, the timeline shows, whatever the hour of the present and
+the zone of the day asked for (model/check.py compares the two).
 
 EnumInterval takes "from" and "to" (UTC seconds, to > from, at most 26 hours apart: a day of 23,
 24 or 25 hours), "recording" and "content", an array of {"crvId", "mountId", "camGrpId",
@@ -17,26 +22,26 @@ EnumInterval takes "from" and "to" (UTC seconds, to > from, at most 26 hours apa
 "camList", or a missing member ("archId" may be left out: 0) answer error 101. It answers {"cameras": [one array per content
 element, of camera entries {"crvId", "mountId", "archId", "camera_id", "total", "blSetPrefix",
 "blG726LE", "filePrefix", "event": [recordings meeting the range, newest first], "event_map":
-[[count, type], ...] in 5-second slots from "from" to "to"]}]}. Recordings are the plan's for
-the day (host cameras of the plan only) followed by those a test added; a recording still being
-written carries "is_recording" true.
+[[count, type], ...] in 5-second slots from "from" to "to"]}]}. Recordings are the recording
+list's that meet the range, followed by those a test added; a recording still being written
+carries "is_recording" true.
 
 "SearchAvaiDate" v1 takes "day_count" (42), "timezoneOffset" (minutes), "start" (UTC seconds of the
 grid's first day), "dstInfo" (an object; the smart-search window sends none) and "content" as JSON text of an array of {"crvId",
 "mountId", "camGrpId", "archId", "camlist": [camera ids]}; an array in place of the text, or
 "camList" in place of "camlist", answers error 101. It answers {"available_day": 42 flags (1: a
-recording of a listed camera meets the 24 hours from start + i days), "search_time": start}. The
-plan's cameras have recordings on every day that has begun.
+recording of a listed camera meets the 24 hours from start + i days), "search_time": start}.
 "SearchLatestDate" v1 takes "content" as JSON text of an array of {"crvId", "camList": [{"camId",
 "archId", "mountId"}]}; an array, or "camlist", answers error 101. It answers {"latestRecTm": the
-latest start of a recording of a listed camera, 0 for none}; a plan camera's latest is an hour ago.
+latest start of a recording of a listed camera, 0 for none}.
 
 Outside test mode (a developer run) the timeline set is the timeline layout list from the start.
 
 Test control (test mode only):
     POST /__sim/layouts/timeline {}      the timeline layout list becomes this set; with
          {"add": [layouts]} these layouts follow the set
-    POST /__sim/timeline {"plan": false} the plan is off (only added recordings), "true" on again;
+    POST /__sim/timeline {"plan": false} the recording list's recordings and their spans are off
+         (only added recordings and spans), "true" on again;
          {"fail": true|false} EnumInterval fails with error 117 while on;
          {"delay_ms": n} every EnumInterval and SearchLatestDate answers n ms late;
          {"month_fail": true|false}, {"latest_fail": true|false} SearchAvaiDate or SearchLatestDate
@@ -59,7 +64,8 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
-from vsim.handlers import camera_media, push_channel
+from vsim.handlers import camera_media, push_channel, recording_list
+from vsim.model import check as model_check
 
 KEY = "timeline_runtime"
 SLOT = 5
@@ -86,24 +92,43 @@ def _server_now(state) -> int:
     return stores.server_now(state)
 
 
-def _plan_recordings(state, crv_id, cam_id, day_from):
-    # No server holds recordings of a day still to come.
-    if crv_id != 0 or day_from > _server_now(state):
-        return []
-    plan = state["timeline"]["plan"].get(str(cam_id), {})
+def _holds(rec, crv_id, cam_id, mount_id=0, arch_id=0) -> bool:
+    """Whether a record of the recording list is of that camera (by its id on the host, or on its
+    recording server) and source."""
+    return (rec["crvId"] == crv_id and rec["mountId"] == mount_id and rec["archId"] == arch_id
+            and (rec["cameraId"] == cam_id or (crv_id != 0 and rec["camIdOnRecServer"] == cam_id)))
+
+
+def _listed_recordings(state, crv_id, cam_id, mount_id=0, arch_id=0):
+    """The camera's recordings of the server's one record set, the recording list's, as the
+    timeline lists them (the list's recording mode its record type)."""
     out = []
-    for index, (offset, length, mode) in enumerate(plan.get("recordings", [])):
-        start = day_from + offset
-        out.append({"id": cam_id * 1000 + index + 1, "crvId": 0, "camera_id": cam_id, "startTime": start,
-                    "stopTime": start + length, "record_type": mode, "is_recording": False})
+    for rec in recording_list.records(state)["events"]:
+        if _holds(rec, crv_id, cam_id, mount_id, arch_id):
+            out.append({"id": rec["id"], "crvId": crv_id, "camera_id": cam_id, "startTime": rec["startTime"],
+                        "stopTime": rec["stopTime"], "record_type": rec["reason"], "is_recording": rec["recording"]})
     return out
 
 
-def _plan_events(state, crv_id, cam_id, day_from):
-    if crv_id != 0 or day_from > _server_now(state):
-        return []
-    plan = state["timeline"]["plan"].get(str(cam_id), {})
-    return [{"start": day_from + o, "stop": day_from + o + n, "type": t} for o, n, t in plan.get("events", [])]
+# The event spans a recording of a mode carries: a recording made on motion (mode 2) holds a
+# motion span, one of the first custom mode (3, on an alarm input) an alarm span, one of the
+# second (4, on motion and an alarm input) a span of both; the continuous modes hold none.
+# A span begins EVENT_LEAD seconds after its recording (the pre-record time) and ends EVENT_TAIL
+# seconds before its end (the post-record time), so that its 5-second slots lie inside it.
+EVENT_OF_MODE = {2: 1, 3: 2, 4: 3}
+EVENT_LEAD = 10
+EVENT_TAIL = 20
+
+
+def _recording_events(recordings):
+    """The event spans of the recordings of the one record set, by each one's mode."""
+    spans = []
+    for rec in recordings:
+        kind = EVENT_OF_MODE.get(rec["record_type"])
+        start, stop = rec["startTime"] + EVENT_LEAD, rec["stopTime"] - EVENT_TAIL
+        if kind is not None and stop > start:
+            spans.append({"start": start, "stop": stop, "type": kind})
+    return spans
 
 
 def _record(rec, rates):
@@ -144,6 +169,21 @@ def _event_map(spans, day_from, day_to):
     return pairs
 
 
+def camera_entry(state, rates, crv, mount, arch, cam, day_from, day_to) -> dict:
+    """A camera's entry of an EnumInterval answer: its recordings that meet [day_from, day_to),
+    newest first, and the event map of their spans and of those a test added."""
+    rt = _runtime(state)
+    listed = _listed_recordings(state, crv, cam, mount, arch) if rt["plan"] else []
+    listed = [r for r in listed if r["startTime"] < day_to and r["stopTime"] > day_from]
+    recs = listed + [r for r in rt["added"] if r["camera_id"] == cam and r.get("crvId", 0) == crv
+                     and r["startTime"] < day_to and r["stopTime"] > day_from]
+    recs.sort(key=lambda r: r["startTime"], reverse=True)
+    spans = _recording_events(listed) + [e for e in rt["events"] if e["camera_id"] == cam]
+    return {"crvId": crv, "mountId": mount, "archId": arch, "camera_id": cam, "total": len(recs),
+            "blSetPrefix": False, "blG726LE": False, "filePrefix": "", "event": [_record(r, rates) for r in recs],
+            "event_map": _event_map(spans, day_from, day_to)}
+
+
 @vsim.api("BORV.Vantory.RecordingPicker", "EnumInterval")
 async def enum_interval(ctx):
     rt = _runtime(ctx.state)
@@ -170,19 +210,24 @@ async def enum_interval(ctx):
             if not _is_int(cam):
                 return ctx.fail(errors.INVALID_PARAMETER)
             crv = element["crvId"]
-            recs = (_plan_recordings(ctx.state, crv, cam, day_from) if rt["plan"] else []) + \
-                [r for r in rt["added"] if r["camera_id"] == cam and r.get("crvId", 0) == crv]
-            recs = [r for r in recs if r["startTime"] < day_to and r["stopTime"] > day_from]
-            recs.sort(key=lambda r: r["startTime"], reverse=True)
-            spans = (_plan_events(ctx.state, crv, cam, day_from) if rt["plan"] else []) + \
-                [e for e in rt["events"] if e["camera_id"] == cam]
-            camera_media.remember(ctx.state, [(r["id"], cam, r["startTime"], r["stopTime"], crv) for r in recs])
-            entries.append({"crvId": crv, "mountId": element["mountId"], "archId": element.get("archId", 0),
-                            "camera_id": cam, "total": len(recs), "blSetPrefix": False, "blG726LE": False,
-                            "filePrefix": "", "event": [_record(r, rates) for r in recs],
-                            "event_map": _event_map(spans, day_from, day_to)})
+            entry = camera_entry(ctx.state, rates, crv, element["mountId"], element.get("archId", 0), cam,
+                                 day_from, day_to)
+            camera_media.remember(ctx.state, [(r["id"], cam, r["startTime"], r["stopTime"], crv)
+                                              for r in entry["event"]])
+            entries.append(entry)
         cameras.append(entries)
     return ctx.ok({"cameras": cameras})
+
+
+def _unsized(_rec):
+    return 0, True
+
+
+model_check.DAY_ANSWERS.append((
+    "timeline: EnumInterval", lambda state: recording_list.records(state)["events"],
+    lambda state, crv, mount, arch, cam, day_from, day_to: camera_entry(
+        state, _unsized, crv, mount, arch, cam, day_from, day_to),
+    {kind: mode for mode, kind in EVENT_OF_MODE.items()}))
 
 
 def _content_text(ctx):
@@ -197,12 +242,10 @@ def _content_text(ctx):
     return value if isinstance(value, list) and all(isinstance(e, dict) for e in value) else None
 
 
-def _camera_recordings(state, rt, crv, cam):
-    return [r for r in rt["added"] if r["camera_id"] == cam and r.get("crvId", 0) == crv]
-
-
-def _plan_has(state, rt, crv, cam):
-    return rt["plan"] and crv == 0 and bool(state["timeline"]["plan"].get(str(cam), {}).get("recordings"))
+def _camera_recordings(state, rt, crv, cam, mount=0, arch=0):
+    """The camera's recordings: the recording list's (unless switched off) and those a test added."""
+    listed = _listed_recordings(state, crv, cam, mount, arch) if rt["plan"] else []
+    return listed + [r for r in rt["added"] if r["camera_id"] == cam and r.get("crvId", 0) == crv]
 
 
 @vsim.api("BORV.Vantory.RecordingPicker", "SearchAvaiDate")
@@ -223,11 +266,7 @@ async def search_avai_date(ctx):
         for cam in element["camlist"]:
             if not _is_int(cam):
                 return ctx.fail(errors.INVALID_PARAMETER)
-            if _plan_has(ctx.state, rt, crv, cam):
-                now = _server_now(ctx.state)
-                days = [1 if days[i] or start + i * 86400 <= now else 0 for i in range(42)]
-                continue
-            for r in _camera_recordings(ctx.state, rt, crv, cam):
+            for r in _camera_recordings(ctx.state, rt, crv, cam, element.get("mountId", 0), element.get("archId", 0)):
                 for i in range(42):
                     lo = start + i * 86400
                     if r["startTime"] < lo + 86400 and r["stopTime"] > lo:
@@ -252,9 +291,7 @@ async def search_latest_date(ctx):
         for cam in group["camList"]:
             if not isinstance(cam, dict) or not _is_int(cam.get("camId")):
                 return ctx.fail(errors.INVALID_PARAMETER)
-            if _plan_has(ctx.state, rt, crv, cam["camId"]):
-                latest = max(latest, _server_now(ctx.state) - 3600)
-            for r in _camera_recordings(ctx.state, rt, crv, cam["camId"]):
+            for r in _camera_recordings(ctx.state, rt, crv, cam["camId"], cam.get("mountId", 0), cam.get("archId", 0)):
                 latest = max(latest, r["startTime"])
     return ctx.ok({"latestRecTm": latest})
 

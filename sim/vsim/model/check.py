@@ -34,7 +34,12 @@ problems(state) names, one line each, what the fixture files say that the server
   set's list) gives another name or status or puts on another server;
 - a door (its controller's record in data/seed_doors.json, by its server and id) that a door list
   of the source tree, an id point, an action rule or an access rule names otherwise or does not
-  find, and a controller's door that no door list of the source tree holds (doors_named_apart).
+  find, and a controller's door that no door list of the source tree holds (doors_named_apart);
+- a camera's day that an answer listing recordings by day (DAY_ANSWERS: the timeline's
+  "EnumInterval") gives other recordings than the recording list holds for it (ids, starts, ends,
+  modes), or an event span of that answer that lies inside no recording of its event type's mode
+  (days_listed_apart; days from midnight and from every sixth hour of UTC, so that a day of any
+  zone and a present at any hour meet it).
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -61,8 +66,73 @@ _NAME_LENGTH = 32
 CAMERA_ANSWERS = []
 
 
+# Answers that list a camera's recordings of a day beside the recording list, the server's one
+# record set, which the handlers add: (what the answer is, function (state) -> the recording
+# list's records, function (state, crv, mount, arch, camera, from, to) -> the answer's camera
+# entry ({"event": recordings, "event_map": [[slots, type], ...] in 5-second slots from "from"}),
+# {event type: the recording mode its spans lie in}).
+DAY_ANSWERS = []
+_SLOT = 5
+_DAY = 86400
+_DAY_STARTS = (0, 6 * 3600, 12 * 3600, 18 * 3600)
+
+
 def _int(value):
     return value if isinstance(value, int) and not isinstance(value, bool) else None
+
+
+def _spans(event_map, day_from):
+    """(start, stop, type) of each marked run of an event map."""
+    cursor = day_from
+    for pair in event_map:
+        slots, kind = pair
+        if kind:
+            yield cursor, cursor + _SLOT * slots, kind
+        cursor += _SLOT * slots
+
+
+def _day_apart(entry, own, mode_of_event, day_from, day_to):
+    """What an answer's camera entry of a day says otherwise than the recording list (own: its
+    records of that camera), or None."""
+    held = {(r["id"], r["startTime"], r["stopTime"], r["reason"]) for r in own
+            if r["startTime"] < day_to and r["stopTime"] > day_from}
+    shown = {(r.get("id"), r.get("startTime"), r.get("stopTime"), r.get("record_type")) for r in entry["event"]}
+    if shown != held:
+        return (f"lists {sorted(shown - held)} that the recording list does not hold and misses "
+                f"{sorted(held - shown)}")
+    for start, stop, kind in _spans(entry["event_map"], day_from):
+        mode = mode_of_event.get(kind)
+        if not any(r[3] == mode and r[1] <= start and stop <= r[2] for r in shown):
+            return f"marks an event span of type {kind} from {start} to {stop} outside every recording of mode {mode}"
+    return None
+
+
+def days_listed_apart(state) -> List[str]:
+    """A line per camera whose recordings of a day an answer of DAY_ANSWERS lists otherwise than
+    the recording list, or marks an event span outside every recording of its mode."""
+    out = []
+    for what, listed, entry_of, mode_of_event in DAY_ANSWERS:
+        try:
+            records = listed(state)
+        except (KeyError, TypeError, AttributeError):
+            continue  # a test's folder without that family's files
+        if not records:
+            continue
+        first = min(r["startTime"] for r in records) // _DAY * _DAY - _DAY
+        last = max(r["stopTime"] for r in records) + _DAY
+        sources = {}
+        for r in records:
+            cam = r["camIdOnRecServer"] if r["crvId"] else r["cameraId"]
+            sources.setdefault((r["crvId"], r["mountId"], r["archId"], cam), []).append(r)
+        for (crv, mount, arch, cam), own in sorted(sources.items()):
+            for day_from in (d + s for d in range(first, last, _DAY) for s in _DAY_STARTS):
+                entry = entry_of(state, crv, mount, arch, cam, day_from, day_from + _DAY)
+                apart = _day_apart(entry, own, mode_of_event, day_from, day_from + _DAY)
+                if apart:
+                    out.append(f"{what}: camera {cam} of server {crv} (mount {mount}, archive {arch}) on the day "
+                               f"from {day_from} {apart}")
+                    break
+    return out
 
 
 def _cameras_described_apart(state):
@@ -468,6 +538,7 @@ def problems(state) -> List[str]:
     out += _cameras_described_apart(state)
     out += _server_cameras_named_apart(state)
     out += doors_named_apart(state)
+    out += days_listed_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
         if len(ids) > 1:
             out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")
