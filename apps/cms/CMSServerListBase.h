@@ -211,7 +211,8 @@ protected:
     // the list; confirm runs on the confirmation.
     QWidget *AskStopFailover(bool closeOnBack, std::function<void()> confirm);
     void UpdateEmptyStyle();
-    // Gives the empty-list or failed-load hint its words (when they changed), and shows it.
+    // Gives the empty-list or failed-load hint its words (when they changed); ShowHint then
+    // shows it in the list area.
     void SetHintText(BorvHintPanel *hint);
     void ShowHint(BorvHintPanel *hint);
     bool IsByStatus() const;
