@@ -243,15 +243,11 @@ void CMSServerListBase::RetranslateUi()
     m_entries["version"]->setText(StrTable::LoadStr(StrTable::vtry_common_version));
     m_entries["asc"]->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
     m_entries["desc"]->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
-    if (m_isAdmin) {
-        m_emptyHint->SetText(FillHyperText(
-            StrTable::LoadStr(StrTable::cms_empty_hint), QStringLiteral("#ADD"),
-            GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
-            QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
-    } else {
-        m_emptyHint->SetText(StrTable::LoadStr(StrTable::vtry_privilege_no_camera_found));
+    // A hint's words are laid out when it is shown (most windows never show one): only the one
+    // shown now follows the language at once.
+    if (auto *shown = qobject_cast<BorvHintPanel *>(m_stack->currentWidget())) {
+        SetHintText(shown);
     }
-    m_failedHint->SetText(GetFailedHintText());
     m_filterBar->RetranslateUi();
     m_category->RetranslateUi();
     m_page->RetranslateUi();
@@ -650,10 +646,34 @@ void CMSServerListBase::SlotLoad(const BorvWebApiStore *pStore, const RecordPtrL
 
 // ---- Views, sorting, filtering -------------------------------------------------------------------
 
+void CMSServerListBase::SetHintText(BorvHintPanel *hint)
+{
+    QString text;
+    if (hint == m_failedHint) {
+        text = GetFailedHintText();
+    } else if (m_isAdmin) {
+        text = FillHyperText(
+            StrTable::LoadStr(StrTable::cms_empty_hint), QStringLiteral("#ADD"),
+            GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
+            QStringLiteral("{0}"), QStringLiteral("{1}"), 1);
+    } else {
+        text = StrTable::LoadStr(StrTable::vtry_privilege_no_camera_found);
+    }
+    if (hint->GetText() != text) {
+        hint->SetText(text);
+    }
+}
+
+void CMSServerListBase::ShowHint(BorvHintPanel *hint)
+{
+    SetHintText(hint);
+    m_stack->setCurrentWidget(hint);
+}
+
 void CMSServerListBase::UpdateEmptyStyle()
 {
     if (m_loadFailed) {
-        m_stack->setCurrentWidget(m_failedHint);
+        ShowHint(m_failedHint);
         return;
     }
     // A refused list's note says why it shows no server: neither the invitation to add servers nor
@@ -664,8 +684,14 @@ void CMSServerListBase::UpdateEmptyStyle()
         m_page->ShowEmptyStyle(!refused && m_category->GetCurrentEntryCount() == 0);
         m_page->UpdatePageCount(m_proxy->rowCount());
     } else {
-        m_stack->setCurrentWidget(m_emptyHint);
+        ShowHint(m_emptyHint);
     }
+}
+
+QString CMSServerListBase::GetShownHintText() const
+{
+    auto *shown = qobject_cast<BorvHintPanel *>(m_stack->currentWidget());
+    return shown ? shown->GetText() : QString();
 }
 
 QString CMSServerListBase::GetShownPage() const

@@ -127,6 +127,8 @@ public:
     bool IsLoading() const { return m_loadReqId != 0 || m_reading; }
     // Which page of the list area shows: "list", "empty" or "failed".
     QString GetShownPage() const;
+    // The words of the hint shown in the list area (empty while the list shows).
+    QString GetShownHintText() const;
     QString GetEmptyHintText() const;
     QString GetFailedHintText() const;
     QStandardItem *GetItem(int id) const { return m_items.value(id); }
@@ -209,6 +211,10 @@ protected:
     // the list; confirm runs on the confirmation.
     QWidget *AskStopFailover(bool closeOnBack, std::function<void()> confirm);
     void UpdateEmptyStyle();
+    // Gives the empty-list or failed-load hint its words (when they changed); ShowHint then
+    // shows it in the list area.
+    void SetHintText(BorvHintPanel *hint);
+    void ShowHint(BorvHintPanel *hint);
     bool IsByStatus() const;
     // The action texts: each named action button or entry gets its string (the base words
     // "add", "addServer", "delete", "edit", "enableBtn", "enable", "disable" and "advanced").

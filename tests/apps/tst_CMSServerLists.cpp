@@ -6,6 +6,7 @@
 // a selection made without the mouse recomputes the buttons.
 #include <QAbstractButton>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/label/BorvIconType.h"
 #include "widget/menu/BorvMenuButton.h"
+#include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvMsgWidget.h"
 
 namespace {
@@ -126,6 +128,8 @@ private slots:
 
     void failedLoad_data();
     void failedLoad();
+    void hintShowsItsWords_data();
+    void hintShowsItsWords();
     void sortMenu_data();
     void sortMenu();
     void questionHoldsReload_data();
@@ -189,6 +193,65 @@ void tst_CMSServerLists::failedLoad()
     QVERIFY(Load(list.get()));
     QCOMPARE(list->GetShownPage(), QStringLiteral("list"));
     QVERIFY(!list->IsLoadFailed());
+}
+
+void tst_CMSServerLists::hintShowsItsWords_data()
+{
+    QTest::addColumn<QString>("kind");
+    // The replies in turn ("" a failed load) and the words the hint each leaves shown holds.
+    QTest::addColumn<QStringList>("replies");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QStringList>("words");
+    const QString none = QStringLiteral(R"({"total": 0, "slavecrv": []})");
+    const QString failed = StrTable::LoadStr(StrTable::cms_load_failed);
+    // The administrator's invitation links to adding a server.
+    const QString invitation = QStringLiteral("#ADD");
+    for (const QString &kind : {QStringLiteral("recording"), QStringLiteral("failover")}) {
+        const QString list = kind + QStringLiteral(" servers");
+        QTest::newRow(qPrintable(list + QStringLiteral(", failed load")))
+            << kind << QStringList{QString()} << QStringList{QStringLiteral("failed")} << QStringList{failed};
+        QTest::newRow(qPrintable(list + QStringLiteral(", none")))
+            << kind << QStringList{none} << QStringList{QStringLiteral("empty")} << QStringList{invitation};
+        QTest::newRow(qPrintable(list + QStringLiteral(", failed, then none, then failed")))
+            << kind << QStringList{QString(), none, QString()}
+            << QStringList{QStringLiteral("failed"), QStringLiteral("empty"), QStringLiteral("failed")}
+            << QStringList{failed, invitation, failed};
+    }
+}
+
+// The hint in the list area holds its words, laid out, from the moment it first shows.
+void tst_CMSServerLists::hintShowsItsWords()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, replies);
+    QFETCH(QStringList, pages);
+    QFETCH(QStringList, words);
+    std::unique_ptr<CMSServerListBase> list = MakeList(kind);
+    QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+    QCOMPARE(list->GetShownHintText(), QString());
+    for (int i = 0; i < replies.size(); ++i) {
+        const bool failed = replies.at(i).isEmpty();
+        list->ApplyLoadReply(!failed, Parse(failed ? R"({"code": 117})" : qPrintable(replies.at(i))));
+        QCoreApplication::processEvents();
+        QCOMPARE(list->GetShownPage(), pages.at(i));
+        QVERIFY2(list->GetShownHintText().contains(words.at(i)), qPrintable(list->GetShownHintText()));
+        QList<BorvHintPanel *> shown;
+        for (BorvHintPanel *hint : list->findChildren<BorvHintPanel *>()) {
+            if (hint->isVisible() && hint->GetText() == list->GetShownHintText()) {
+                shown.append(hint);
+            }
+        }
+        QCOMPARE(shown.size(), 1);
+        const QLabel *label = shown.first()->GetTextLabel();
+        QVERIFY(label->isVisible());
+        QVERIFY(label->minimumWidth() > 0);
+        QVERIFY2(label->width() >= label->minimumWidth() && label->height() >= label->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1x%2, its words %3x%4")
+                                .arg(label->width())
+                                .arg(label->height())
+                                .arg(label->minimumWidth())
+                                .arg(label->sizeHint().height())));
+    }
 }
 
 void tst_CMSServerLists::sortMenu_data()
