@@ -512,6 +512,27 @@ class FixtureTest(AioHTTPTestCase):
                 state["sources"].setdefault("camosd", {})[cam_id] = osd
                 self.assertIn("sources: the source set: " + named, check.problems(state))
 
+    async def test_a_camera_groups_member_in_another_state_is_named(self):
+        # A member's "status": 1 normal, 3 disabled, another not connected. Camera 3 is disabled in
+        # the camera list, camera 4 (of server 3) in status 15, camera 1 normal.
+        for group, cam_id, status, named in ((1, 1, 3, "status 3, the camera list's camera status 1"),
+                                             (1, 1, 2, "status 2, the camera list's camera status 1"),
+                                             (1, 3, 1, "status 1, the camera list's camera status 7"),
+                                             (2, 4, 1, "status 1, the camera list's camera status 15"),
+                                             (2, 4, 3, "status 3, the camera list's camera status 15"),
+                                             (1, 3, 3, None), (2, 4, 2, None), (1, 1, 1, None)):
+            with self.subTest(camera=cam_id, status=status):
+                state = State(DATA_DIR)
+                members = next(g for g in state["sources"]["camgroups"]["data"] if g["id"] == group)["camList"]
+                member = next((m for m in members if m["id"] == cam_id), None)
+                if member is None:
+                    member = {"id": cam_id}
+                    members.append(member)
+                member["status"] = status
+                lines = [p for p in check.problems(state) if p.startswith("sources: camera group")]
+                line = f"sources: camera group {group}'s camera {cam_id} has {named}"
+                self.assertEqual(lines, [line] if named else [])
+
     async def test_a_time_lapse_camera_named_apart_from_the_camera_list_is_named(self):
         # Camera 4 of the host is camera 1001 of recording server 3, "Gate" in the camera list.
         for where, place, member in (

@@ -31,7 +31,9 @@ problems(state) names, one line each, what the fixture files say that the server
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
 - a camera the camera list holds that another answer of the server (CAMERA_ANSWERS: the source
-  set's list) gives another name or status or puts on another server;
+  set's list) gives another name or status or puts on another server, and a camera group's member
+  that the camera list holds in another state (a member's "status" 1 is a normal camera, 3 a
+  disabled one, any other one not connected);
 - a door (its controller's record in data/seed_doors.json, by its server and id) that a door list
   of the source tree, an id point, an action rule or an access rule names otherwise or does not
   find, and a controller's door that no door list of the source tree holds (doors_named_apart).
@@ -86,6 +88,33 @@ def _cameras_described_apart(state):
             if there != one:
                 yield (f"{what}: camera {record['id']} is \"{there[0]}\" on server {there[1]} in status {there[2]}, "
                        f"the camera list's \"{one[0]}\" on server {one[1]} in status {one[2]}")
+
+
+# What a camera group's member "status" says (1 normal, 3 disabled, any other not connected) as the
+# camera list's "camStatus" says it.
+_GROUP_STATUS = {1: 1, 7: 3}
+
+
+def _group_cameras_described_apart(state):
+    """A line per member of a camera group (the source set's "camgroups") that the camera list
+    holds in another state. (Their names are the seed's, their servers' cameras checked with the
+    other records that name those.)"""
+    listed = {}
+    for record in (state.get("camera_list") or {}).get("cameras", []):
+        if isinstance(record, dict) and _int(record.get("id")) is not None:
+            status = _int(record.get("camStatus"))
+            listed[record["id"]] = 1 if status is None else status
+    groups = ((state.get("sources") or {}).get("camgroups") or {}).get("data", [])
+    for group in groups if isinstance(groups, list) else []:
+        for member in group.get("camList", []) or [] if isinstance(group, dict) else []:
+            one = listed.get(_int(member.get("id"))) if isinstance(member, dict) else None
+            status = _int(member.get("status")) if one is not None and not member.get("removed") else None
+            if status is None:
+                continue
+            said = _GROUP_STATUS.get(one)
+            if (status != said) if said is not None else status in _GROUP_STATUS.values():
+                yield (f"sources: camera group {group.get('id')}'s camera {member['id']} has status {status}, "
+                       f"the camera list's camera status {one}")
 
 
 def _server_cameras_named_apart(state):
@@ -466,6 +495,7 @@ def problems(state) -> List[str]:
         if one is not None and isinstance(name, str) and name and name != one:
             out.append(f"{where} is called \"{name}\", the camera list's \"{one}\"")
     out += _cameras_described_apart(state)
+    out += _group_cameras_described_apart(state)
     out += _server_cameras_named_apart(state)
     out += doors_named_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
