@@ -5,7 +5,8 @@
 History records (generated once per state, over three days from 2024-01-01 UTC): {"id",
 "iomodule_id", "iomodule_name", "port_idx", "port_name", "port_type" (1 output, 3 input), "type"
 (an input 3 activated / 4 deactivated, an output 1 / 2), "timestamp", "active_time", "crvId",
-"recCntTmstmp", and for a port paired with a camera "snapshot_medium" (a Base64 JPEG),
+"recCntTmstmp", and for a port paired with a camera "snapshot_medium" (a Base64 JPEG, which EnumLog
+answers as the paired camera's own picture, camera_media.thumbnail),
 "pairedCamCrvId", "pairedCamId", "pairedCamIdOnRec"}. The host's module 21 "Lobby IO" has its
 input 0 "Door contact" paired with camera 1 and its output 1 "Siren" unpaired (70 records, two
 pages on the last day); recording server 3's module 22 "Dock IO" (6 records, its input 0 "Dock sensor"
@@ -51,7 +52,7 @@ from aiohttp import web
 import vsim
 from vsim import wire
 from vsim.failures import ControlError, Failures
-from vsim.handlers import log_centre, media_files, push_channel, webapi_path
+from vsim.handlers import camera_media, log_centre, media_files, push_channel, webapi_path
 
 KEY = "iomodule_log_rt"
 API = "BORV.Vantory.IOModule"
@@ -235,7 +236,13 @@ async def enum_log(ctx):
     start, limit = wire.int_value(ctx.param("start", 0)), wire.int_value(ctx.param("limit", 50))
     if picked is None or start is None or limit is None or start < 0 or limit < 0:
         return ctx.fail(BAD_PARAMETER)
-    return ctx.ok({"logs": copy.deepcopy(picked[start:start + limit])})
+    logs = copy.deepcopy(picked[start:start + limit])
+    for rec in logs:
+        # The picture of the paired camera is that camera's own, whatever the record was made with.
+        if rec.get("snapshot_medium"):
+            rec["snapshot_medium"] = await camera_media.thumbnail(ctx.state, rec.get("pairedCamId"),
+                                                                  rec.get("pairedCamCrvId", 0))
+    return ctx.ok({"logs": logs})
 
 
 @vsim.api(API, "ClearLog")
