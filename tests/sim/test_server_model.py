@@ -10,6 +10,7 @@ import struct
 import sys
 import tempfile
 import zlib
+from unittest import mock
 from urllib.parse import urlencode
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
@@ -532,6 +533,20 @@ class FixtureTest(AioHTTPTestCase):
                 lines = [p for p in check.problems(state) if p.startswith("sources: camera group")]
                 line = f"sources: camera group {group}'s camera {cam_id} has {named}"
                 self.assertEqual(lines, [line] if named else [])
+
+    async def test_a_history_pairing_with_other_ids_than_the_camera_lists_is_named(self):
+        # Camera 4 of the host is camera 1001 of recording server 3.
+        where = "iomodule_log: the history: module 22's port 0 "
+        for paired, named in (((3, 4, 4), "gives camera 4 as camera 4 of server 3, the camera list as camera 1001 of server 3"),
+                              ((5, 4, 1001), "gives camera 4 as camera 1001 of server 5, "
+                                             "the camera list as camera 1001 of server 3"),
+                              ((3, 99, 5), "names camera 99 of server 3, which the camera list does not hold"),
+                              ((3, 4, 1001), None), ((0, 1, 1), None)):
+            with self.subTest(paired=paired):
+                modules = ((22, "Dock IO", 3, ((0, paired),), (2, 2, 2)),)
+                with mock.patch.object(iomodule_log, "MODULES", modules):
+                    lines = [p for p in check.problems(State(DATA_DIR)) if p.startswith("iomodule_log")]
+                self.assertEqual(lines, [where + named] if named else [])
 
     async def test_a_time_lapse_camera_named_apart_from_the_camera_list_is_named(self):
         # Camera 4 of the host is camera 1001 of recording server 3, "Gate" in the camera list.

@@ -34,6 +34,9 @@ problems(state) names, one line each, what the fixture files say that the server
   set's list) gives another name or status or puts on another server, and a camera group's member
   that the camera list holds in another state (a member's "status" 1 is a normal camera, 3 a
   disabled one, any other one not connected);
+- a record that gives a recording server's camera by its id on the host and its id there
+  (SERVER_CAMERA_IDS: the I/O module history's paired cameras) where the camera list holds no
+  such camera, or holds it under other ids;
 - a door (its controller's record in data/seed_doors.json, by its server and id) that a door list
   of the source tree, an id point, an action rule or an access rule names otherwise or does not
   find, and a controller's door that no door list of the source tree holds (doors_named_apart).
@@ -93,6 +96,30 @@ def _cameras_described_apart(state):
 # What a camera group's member "status" says (1 normal, 3 disabled, any other not connected) as the
 # camera list's "camStatus" says it.
 _GROUP_STATUS = {1: 1, 7: 3}
+
+
+# Answers that give a recording server's camera by its id on the host and its id there, which the
+# handlers add: (what the answer is, function (state) -> (where, server, host id, id on that
+# server) of each such record).
+SERVER_CAMERA_IDS = []
+
+
+def _server_camera_ids_apart(state):
+    """A line per record of SERVER_CAMERA_IDS whose two ids are not one camera of the camera list."""
+    held = {}
+    for record in (state.get("camera_list") or {}).get("cameras", []):
+        if isinstance(record, dict) and _int(record.get("ownerCrvId")) and _int(record.get("id")) is not None:
+            held[record["id"]] = (record["ownerCrvId"], _int(record.get("camIdOnRecServer")))
+    if not held:
+        return  # a test's folder without a camera list
+    for what, answer in SERVER_CAMERA_IDS:
+        for where, server, host_id, own_id in answer(state):
+            one = held.get(host_id)
+            if one is None:
+                yield f"{what}: {where} names camera {host_id} of server {server}, which the camera list does not hold"
+            elif one != (server, own_id):
+                yield (f"{what}: {where} gives camera {host_id} as camera {own_id} of server {server}, "
+                       f"the camera list as camera {one[1]} of server {one[0]}")
 
 
 def _group_cameras_described_apart(state):
@@ -496,6 +523,7 @@ def problems(state) -> List[str]:
             out.append(f"{where} is called \"{name}\", the camera list's \"{one}\"")
     out += _cameras_described_apart(state)
     out += _group_cameras_described_apart(state)
+    out += _server_camera_ids_apart(state)
     out += _server_cameras_named_apart(state)
     out += doors_named_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
