@@ -548,6 +548,21 @@ class FixtureTest(AioHTTPTestCase):
                     lines = [p for p in check.problems(State(DATA_DIR)) if p.startswith("iomodule_log")]
                 self.assertEqual(lines, [where + named] if named else [])
 
+    async def test_a_speaker_giving_its_server_another_address_is_named(self):
+        # Server 5 is at 192.168.10.32:5001 in the server list; speaker 42 is one of its speakers.
+        for address, named in ((("192.168.10.35", 5001), "192.168.10.35:5001"),
+                               (("192.168.10.32", 5000), "192.168.10.32:5000"),
+                               (("192.168.10.32", 5001), None), (("", 0), None)):
+            with self.subTest(address=address):
+                state = State(DATA_DIR)
+                speaker = next(s for s in state["seed_speakers"]["speakers"] if s["id"] == 42)
+                for section in speaker.values():
+                    if isinstance(section, dict) and "ownerCrvIp" in section:
+                        section["ownerCrvIp"], section["ownerCrvPort"] = address
+                lines = [p for p in check.problems(state) if p.startswith("seed_speakers")]
+                self.assertEqual(lines, [f"seed_speakers: Yard speaker puts server 5 at {named}, the server list at "
+                                         "192.168.10.32:5001"] if named else [])
+
     async def test_a_time_lapse_camera_named_apart_from_the_camera_list_is_named(self):
         # Camera 4 of the host is camera 1001 of recording server 3, "Gate" in the camera list.
         for where, place, member in (

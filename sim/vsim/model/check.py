@@ -37,6 +37,8 @@ problems(state) names, one line each, what the fixture files say that the server
 - a record that gives a recording server's camera by its id on the host and its id there
   (SERVER_CAMERA_IDS: the I/O module history's paired cameras) where the camera list holds no
   such camera, or holds it under other ids;
+- a record that gives its recording server's address ("ownerCrvIp", "ownerCrvPort": an IP
+  speaker's) otherwise than the server list;
 - a door (its controller's record in data/seed_doors.json, by its server and id) that a door list
   of the source tree, an id point, an action rule or an access rule names otherwise or does not
   find, and a controller's door that no door list of the source tree holds (doors_named_apart).
@@ -120,6 +122,40 @@ def _server_camera_ids_apart(state):
             elif one != (server, own_id):
                 yield (f"{what}: {where} gives camera {host_id} as camera {own_id} of server {server}, "
                        f"the camera list as camera {one[1]} of server {one[0]}")
+
+
+# The files whose records give the address of their recording server ("ownerCrvIp",
+# "ownerCrvPort"), beside its id ("ownerCrvId", in the record or a record around it).
+SERVER_ADDRESS_FILES = ("seed_speakers", "ipspeaker")
+
+
+def _server_addresses_apart(state):
+    """A line per record that gives its recording server another address than the server list."""
+    stores = state.get("stores") or {}
+    servers = {r["id"]: (r.get("ip"), r.get("port")) for r in (stores.get("slavecrv", []) if isinstance(stores, dict)
+               else []) if isinstance(r, dict) and _int(r.get("id")) is not None}
+
+    def walk(value, owner, label):
+        """(server, address, label) of every record under value that gives an address."""
+        if isinstance(value, list):
+            for item in value:
+                yield from walk(item, owner, label)
+        elif isinstance(value, dict):
+            if "ownerCrvId" in value:
+                owner, label = _int(value.get("ownerCrvId")), value.get("name", value.get("id"))
+            if isinstance(value.get("ownerCrvIp"), str) and value["ownerCrvIp"]:
+                yield owner, (value["ownerCrvIp"], value.get("ownerCrvPort")), label
+            for inner in value.values():
+                if isinstance(inner, (dict, list)):
+                    yield from walk(inner, owner, label)
+
+    for name in SERVER_ADDRESS_FILES:
+        for line in dict.fromkeys(
+                f"{name}: {label} puts server {owner} at {address[0]}:{address[1]}, "
+                f"the server list at {servers[owner][0]}:{servers[owner][1]}"
+                for owner, address, label in walk(state.get(name), None, None)
+                if owner in servers and address != servers[owner]):
+            yield line
 
 
 def _group_cameras_described_apart(state):
@@ -524,6 +560,7 @@ def problems(state) -> List[str]:
     out += _cameras_described_apart(state)
     out += _group_cameras_described_apart(state)
     out += _server_camera_ids_apart(state)
+    out += _server_addresses_apart(state)
     out += _server_cameras_named_apart(state)
     out += doors_named_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
