@@ -3,9 +3,10 @@
 // a task added, changed and removed on the server and pushed, each followed by the rows, the
 // counts and the badge; the archiving add-on switched off and on, after which the store reloads
 // and the list shows the tasks the server added meanwhile; the simulator's size controls growing
-// and shrinking the tasks while the list is open, which the list follows from the pushes; a task's recordings and timeline
-// opened from its row; a mixed selection enabled, disabled and deleted (keeping and dropping the
-// archives, a refusal shown), the open editor reused, and each launch icon opening its window;
+// and shrinking the tasks while the list is open, which the list follows from the pushes; a
+// task's recordings and timeline opened from its row; a mixed selection enabled, disabled and
+// deleted (keeping and dropping the archives, a refusal shown), the open editor reused, and each
+// launch icon opening its window;
 // batch edits of two tasks and of all with the progress box, and each way a job ends (100, past
 // 100, a stall on the helper's clock, a failed poll, a refused apply).
 #include <QImage>
@@ -305,7 +306,8 @@ void tst_ArchivingListSim::sizeControlsReachTheOpenList()
     list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
     const Json::Value reply = m_sim.Control("POST", path, ParseJsonOk(body));
     QVERIFY2(reply["success"].asBool(), qPrintable(path));
-    const int total = int(m_sim.Control("GET", QStringLiteral("/__sim/size"), Json::Value())["data"]["totals"]["archiving"].asInt());
+    const Json::Value totals = m_sim.Control("GET", QStringLiteral("/__sim/size"), Json::Value())["data"]["totals"];
+    const int total = totals["archiving"].asInt();
     QTRY_COMPARE_WITH_TIMEOUT(Rows(), total, kWaitMs);
     QCOMPARE(int(GlobalStore::GetArchInfo()->GetTaskMap().size()), total);
     QCOMPARE(bool(list->GetItem(1000 + made)), made > 0);
