@@ -2,9 +2,11 @@
 // window, which opens on every task, its "Abnormal" entry counting as many as the taskbar badge;
 // a task added, changed and removed on the server and pushed, each followed by the rows, the
 // counts and the badge; the archiving add-on switched off and on, after which the store reloads
-// and the list shows the tasks the server added meanwhile; a task's recordings and timeline
-// opened from its row; a mixed selection enabled, disabled and deleted (keeping and dropping the
-// archives, a refusal shown), the open editor reused, and each launch icon opening its window;
+// and the list shows the tasks the server added meanwhile; the simulator's size controls growing
+// and shrinking the tasks while the list is open, which the list follows from the pushes; a
+// task's recordings and timeline opened from its row; a mixed selection enabled, disabled and
+// deleted (keeping and dropping the archives, a refusal shown), the open editor reused, and each
+// launch icon opening its window;
 // batch edits of two tasks and of all with the progress box, and each way a job ends (100, past
 // 100, a stall on the helper's clock, a failed poll, a refused apply).
 #include <QImage>
@@ -80,6 +82,8 @@ private slots:
     void cleanupTestCase();
     void tasksFollowTheServer();
     void serviceOffAndOnReloads();
+    void sizeControlsReachTheOpenList_data();
+    void sizeControlsReachTheOpenList();
     void recordingsAndTimelineFromARow();
     void enableDisableAndRefusal();
     void deleteKeepingAndDropping();
@@ -258,8 +262,6 @@ void tst_ArchivingListSim::serviceOffAndOnReloads()
     ArchivingListWidget *list = m_window->GetListWidget();
     QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("-1")));  // true: it fell back
     const int before = Rows();
-    // The server gets 20 more tasks while the add-on is off; nothing is pushed for them.
-    QVERIFY(Control(QStringLiteral("/__sim/archiving/size"), R"({"tasks": 20})")["success"].asBool());
     BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
     QSignalSpy loaded(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack);
     for (bool on : {false, true}) {
@@ -269,6 +271,9 @@ void tst_ArchivingListSim::serviceOffAndOnReloads()
         const Json::Value &task = reply["data"]["message"]["taskqueueUpdate"]["taskqueue"][0];
         QCOMPARE(task["param1"].asString(), std::string("11"));
         QCOMPARE(task["param2"].asString(), std::string(on ? "1" : "0"));
+        // The server gets 20 more tasks while the add-on is off; nothing is pushed for them.
+        if (!on)
+            QVERIFY(Control(QStringLiteral("/__sim/archiving/size"), R"({"tasks": 20})")["success"].asBool());
         // What the main dialog does with the task queue's report of the switched add-on.
         GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_ARCHIVING, on);
     }
@@ -276,6 +281,38 @@ void tst_ArchivingListSim::serviceOffAndOnReloads()
     QTRY_COMPARE_WITH_TIMEOUT(Rows(), before + 20, kWaitMs);
     QVERIFY(list->GetItem(1001));
     QCOMPARE(m_badge, arch->GetAbnormalCnt());
+}
+
+void tst_ArchivingListSim::sizeControlsReachTheOpenList_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("made");
+    // More than one push message's worth of tasks, then fewer through the one size of every list.
+    QTest::newRow("grown") << QStringLiteral("/__sim/archiving/size") << QStringLiteral(R"({"tasks": 1200})") << 1200;
+    QTest::newRow("shrunk") << QStringLiteral("/__sim/size") << QStringLiteral(R"({"records": 5})") << 5;
+    QTest::newRow("none") << QStringLiteral("/__sim/size") << QStringLiteral(R"({"records": 0})") << 0;
+}
+
+void tst_ArchivingListSim::sizeControlsReachTheOpenList()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, body);
+    QFETCH(int, made);
+    // The list, opened at sign-in, stays open while the server's tasks change.
+    if (!m_window)
+        QVERIFY(SignInAndOpen());
+    ArchivingListWidget *list = m_window->GetListWidget();
+    list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    const Json::Value reply = m_sim.Control("POST", path, ParseJsonOk(body));
+    QVERIFY2(reply["success"].asBool(), qPrintable(path));
+    const Json::Value totals = m_sim.Control("GET", QStringLiteral("/__sim/size"), Json::Value())["data"]["totals"];
+    const int total = totals["archiving"].asInt();
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), total, kWaitMs);
+    QCOMPARE(int(GlobalStore::GetArchInfo()->GetTaskMap().size()), total);
+    QCOMPARE(bool(list->GetItem(1000 + made)), made > 0);
+    QVERIFY(!list->GetItem(1001 + made));
+    QCOMPARE(m_badge, GlobalStore::GetArchInfo()->GetAbnormalCnt());
 }
 
 void tst_ArchivingListSim::recordingsAndTimelineFromARow()

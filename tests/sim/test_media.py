@@ -535,6 +535,47 @@ class MediaTest(AioHTTPTestCase):
         self.assertGreater(sum(a != b for a, b in zip(bands["host camera"], bands["another host camera"])),
                            len(bands["host camera"]) // 20)
 
+    async def test_the_pictures_of_alerts_and_recordings_are_their_cameras(self):
+        # (case, call, the records' member, which records, the camera each shows): the alerts'
+        # snapshots, the thumbnails of the recordings an alert plays (the camera's own list and the
+        # paired camera's) and the pictures of the I/O module and intercom histories, which a
+        # fixture's grey placeholder once stood for.
+        from vsim.handlers import alerts
+        # The host's ids of the recording server's cameras its alerts name.
+        hosts = {r["id"]: r["_host"] for r in alerts._runtime(self.state)["records"] if r["crvId"] == 3}
+        cases = [
+            ("alerts", ("Alert&method=Enum", 1, {"camIdList": "1,2,4,14", "limit": 100}), "history",
+             lambda r: r.get("snapshot_medium") and r["devType"] == 1,
+             lambda r: r["cameraId"] if r["crvId"] == 0 else hosts[r["id"]]),
+            ("recordings of camera 1", ("Recording&method=List", 5, {"cameraIds": "1", "evtSrcType": 1, "evtSrcId": 0}),
+             "events", lambda r: True, lambda r: r["cameraId"]),
+            ("recordings of camera 2", ("Recording&method=List", 5, {"cameraIds": "2", "evtSrcType": 1, "evtSrcId": 0}),
+             "events", lambda r: True, lambda r: r["cameraId"]),
+            ("the paired camera's recordings", ("Recording&method=List", 4,
+                                                {"cameraIds": "2", "evtSrcType": 1, "evtSrcId": 0, "recording": 0,
+                                                 "locked": 0, "reason": "", "blIncludeSnapshot": True}),
+             "events", lambda r: True, lambda r: r["cameraId"]),
+            ("the I/O module history's paired cameras", ("IOModule&method=EnumLog", 1, {"crvId": -1, "limit": 500}),
+             "logs", lambda r: r.get("snapshot_medium"), lambda r: r["pairedCamId"]),
+            ("the intercom's calls", ("Camera.Intercom&method=EnumLog", 1, {"cameraId": 9, "limit": 500}),
+             "data", lambda r: r.get("snapshot_medium"), lambda r: r["camera_id"]),
+        ]
+        seen = set()
+        for name, call, member, picked, camera_of in cases:
+            with self.subTest(name):
+                reply = json.loads((await self.call(*call))[1])
+                self.assertTrue(reply["success"], reply)
+                records = [r for r in reply["data"][member] if picked(r)]
+                self.assertTrue(records)
+                for record in records:
+                    camera_id = camera_of(record)
+                    picture = base64.b64decode(record["snapshot_medium"])
+                    self.assert_camera(await in_thread(picture_colour, picture, "mjpeg"), camera_id)
+                    # Not a plain field: the camera's name stands written on it.
+                    self.assertGreater(sum(await in_thread(name_band, picture, "mjpeg")), 10, (name, record["id"]))
+                    seen.add(camera_id)
+        self.assertTrue({1, 2, 4, 9} <= seen, seen)
+
     async def test_snapshot_log_and_unknown_downloads(self):
         resp, body = await self.call("SnapShot&method=Download", 1, {"id": 2})
         self.assertEqual(resp.headers["Content-Type"], "image/jpeg")

@@ -10,6 +10,7 @@ import struct
 import sys
 import tempfile
 import zlib
+from unittest import mock
 from urllib.parse import urlencode
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
@@ -543,6 +544,56 @@ class FixtureTest(AioHTTPTestCase):
                 state = State(DATA_DIR)
                 state["sources"].setdefault("camosd", {})[cam_id] = osd
                 self.assertIn("sources: the source set: " + named, check.problems(state))
+
+    async def test_a_camera_groups_member_in_another_state_is_named(self):
+        # A member's "status": 1 normal, 3 disabled, another not connected. Camera 3 is disabled in
+        # the camera list, camera 4 (of server 3) in status 15, camera 1 normal.
+        for group, cam_id, status, named in ((1, 1, 3, "status 3, the camera list's camera status 1"),
+                                             (1, 1, 2, "status 2, the camera list's camera status 1"),
+                                             (1, 3, 1, "status 1, the camera list's camera status 7"),
+                                             (2, 4, 1, "status 1, the camera list's camera status 15"),
+                                             (2, 4, 3, "status 3, the camera list's camera status 15"),
+                                             (1, 3, 3, None), (2, 4, 2, None), (1, 1, 1, None)):
+            with self.subTest(camera=cam_id, status=status):
+                state = State(DATA_DIR)
+                members = next(g for g in state["sources"]["camgroups"]["data"] if g["id"] == group)["camList"]
+                member = next((m for m in members if m["id"] == cam_id), None)
+                if member is None:
+                    member = {"id": cam_id}
+                    members.append(member)
+                member["status"] = status
+                lines = [p for p in check.problems(state) if p.startswith("sources: camera group")]
+                line = f"sources: camera group {group}'s camera {cam_id} has {named}"
+                self.assertEqual(lines, [line] if named else [])
+
+    async def test_a_history_pairing_with_other_ids_than_the_camera_lists_is_named(self):
+        # Camera 4 of the host is camera 1001 of recording server 3.
+        where = "iomodule_log: the history: module 22's port 0 "
+        for paired, named in (((3, 4, 4), "gives camera 4 as camera 4 of server 3, the camera list as camera 1001 of server 3"),
+                              ((5, 4, 1001), "gives camera 4 as camera 1001 of server 5, "
+                                             "the camera list as camera 1001 of server 3"),
+                              ((3, 99, 5), "names camera 99 of server 3, which the camera list does not hold"),
+                              ((3, 4, 1001), None), ((0, 1, 1), None)):
+            with self.subTest(paired=paired):
+                modules = ((22, "Dock IO", 3, ((0, paired),), (2, 2, 2)),)
+                with mock.patch.object(iomodule_log, "MODULES", modules):
+                    lines = [p for p in check.problems(State(DATA_DIR)) if p.startswith("iomodule_log")]
+                self.assertEqual(lines, [where + named] if named else [])
+
+    async def test_a_speaker_giving_its_server_another_address_is_named(self):
+        # Server 5 is at 192.168.10.32:5001 in the server list; speaker 42 is one of its speakers.
+        for address, named in ((("192.168.10.35", 5001), "192.168.10.35:5001"),
+                               (("192.168.10.32", 5000), "192.168.10.32:5000"),
+                               (("192.168.10.32", 5001), None), (("", 0), None)):
+            with self.subTest(address=address):
+                state = State(DATA_DIR)
+                speaker = next(s for s in state["seed_speakers"]["speakers"] if s["id"] == 42)
+                for section in speaker.values():
+                    if isinstance(section, dict) and "ownerCrvIp" in section:
+                        section["ownerCrvIp"], section["ownerCrvPort"] = address
+                lines = [p for p in check.problems(state) if p.startswith("seed_speakers")]
+                self.assertEqual(lines, [f"seed_speakers: Yard speaker puts server 5 at {named}, the server list at "
+                                         "192.168.10.32:5001"] if named else [])
 
     async def test_a_time_lapse_camera_named_apart_from_the_camera_list_is_named(self):
         # Camera 4 of the host is camera 1001 of recording server 3, "Gate" in the camera list.

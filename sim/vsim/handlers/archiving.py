@@ -28,7 +28,8 @@ saved with a "didCode" keeps it (not listed): a later sign-in naming the task ("
 no one-time code while that device code is one the host handed out.
 
 "SaveTask" v1 (its calls listed with the sign-ins, "rangeValid" and "crvSerial" recorded): a
-save without "id" adds a task under the next free id, one with "id" merges into that task
+save without "id" adds a task under the next free id (never one of the generated tasks' block,
+which the size controls take away again), one with "id" merges into that task
 (117 when there is none; a save with "rangeValid" of a status-7 task clears the replacement).
 "camInfo" becomes the stored "cameras" and an empty "camIds" "blAllCam". A save without "name"
 that carries a bandwidth member is the bandwidth form: any member besides "id",
@@ -88,7 +89,11 @@ Test control (test mode only):
                     {"message": ...}
     POST /__sim/archiving/size {"tasks": n}
                     the fixture's tasks followed by n generated ones (ids from 1001, every
-                    state in turn, names "Task N"); answers {"total": ...}
+                    state in turn, names "Task N"); the tasks added or changed and the ids
+                    taken away are pushed as the host pushes them ("archTaskUpdate", at most
+                    PUSH_CHUNK tasks a message; nothing while the add-on is off, the client
+                    loads anew when it comes back; /__sim/size does the same); answers
+                    {"total": ...}
 """
 
 import asyncio
@@ -107,6 +112,7 @@ from vsim.handlers.webapi_path import CIPHER_KEY, CIPHER_TOKEN, decrypt_block
 KEY = "archiving"
 SERVICE = 11
 FIRST_GENERATED = 1001
+MAX_GENERATED = 100000
 _FULL_BW = ("1" * 16 + "2" * 20 + "3" * 12) * 7
 # The source server's calls its test control makes fail.
 SOURCE_CALLS = ("LoginSourceCRV", "CheckSrcRecording", "SaveTask")
@@ -143,7 +149,7 @@ def _sized_from_environment(state):
         return
     data["envSized"] = True
     text = os.environ.get("VSIM_ARCHIVING_TASKS", "")
-    if text.isdigit() and 0 < int(text) <= 100000:
+    if text.isdigit() and 0 < int(text) <= MAX_GENERATED:
         data["task"] += [generated_task(i) for i in range(int(text))]
 
 
@@ -197,6 +203,17 @@ def _account(state, hostname):
         return None
     account["passwords"] = [p for p in [account.get("password")] + passwords if isinstance(p, str)]
     return account
+
+
+def _is_generated(task_id) -> bool:
+    return _is_int(task_id) and FIRST_GENERATED <= task_id < FIRST_GENERATED + MAX_GENERATED
+
+
+def _new_id(tasks) -> int:
+    """The id of a saved task: above every other task's, and never one that the size controls
+    make (they take the generated tasks away again, and would take the saved one with them)."""
+    task_id = max([t["id"] for t in tasks if _is_int(t.get("id")) and not _is_generated(t["id"])] + [0]) + 1
+    return FIRST_GENERATED + MAX_GENERATED if _is_generated(task_id) else task_id
 
 
 def _task(state, task_id):
@@ -316,7 +333,7 @@ async def save_task(ctx):
     if "camIds" in params:
         stored["blAllCam"] = params.get("camIds") == ""
     if "id" not in params:
-        task_id = max([t["id"] for t in tasks if _is_int(t.get("id"))] + [0]) + 1
+        task_id = _new_id(tasks)
         task = {"status": 0, "storageAvailable": True, "deleted": False, "occupiedSize": 0,
                 "transmissionSpeed": -1}
         task.update(stored)
@@ -409,6 +426,45 @@ def task_command(state, method, params):
     if removed:
         group["delData"] = {"data": [{"id": i} for i in removed]}
     return {"success": True, "data": {}}, group or None
+
+
+# Tasks per "archTaskUpdate" message of a change of many (a generated task's record is about 1 KB;
+# the client takes messages of up to 8 MiB).
+PUSH_CHUNK = 500
+
+
+def service_on(state) -> bool:
+    """Whether the archiving add-on runs (the session script's service state)."""
+    services = state["stores"]["session"]["addonsService"]["serviceInfo"]
+    return len(services) > SERVICE and bool(services[SERVICE].get("blEnabled"))
+
+
+def resize(state, n: int):
+    """The fixture's tasks followed by n generated ones. Returns what changed: (the records added
+    or changed, the ids removed)."""
+    tasks = _tasks(state)
+    before = {t["id"]: t for t in tasks if _is_int(t.get("id"))}
+    kept = [t for t in tasks if not _is_generated(t.get("id"))]
+    made = [generated_task(i) for i in range(n)]
+    tasks[:] = kept + made
+    changed = [copy.deepcopy(t) for t in made if before.get(t["id"]) != t]
+    now = {t["id"] for t in made}
+    removed = [i for i in before if _is_generated(i) and i not in now]
+    return changed, removed
+
+
+async def push_changes(state, changes):
+    """Pushes changed records and removed ids as the host does, in messages of PUSH_CHUNK tasks;
+    nothing while the add-on is off (the client loads the tasks anew when it comes back)."""
+    changed, removed = changes
+    if not service_on(state):
+        return
+    for at in range(0, len(changed), PUSH_CHUNK):
+        group = {"updData": {"data": {"task": changed[at:at + PUSH_CHUNK]}}}
+        await push_channel.broadcast({"archTaskUpdate": {"archTaskRecord": group}})
+    for at in range(0, len(removed), PUSH_CHUNK):
+        group = {"delData": {"data": [{"id": i} for i in removed[at:at + PUSH_CHUNK]]}}
+        await push_channel.broadcast({"archTaskUpdate": {"archTaskRecord": group}})
 
 
 async def _push_group_later(group):
@@ -604,13 +660,12 @@ async def _ctl_service(request):
 
 async def _ctl_size(request):
     body = await _read_json(request)
-    if not isinstance(body, dict) or not _is_int(body.get("tasks")) or not 0 <= body["tasks"] <= 100000:
+    if not isinstance(body, dict) or not _is_int(body.get("tasks")) or not 0 <= body["tasks"] <= MAX_GENERATED:
         return _bad()
     state = request.app["vsim"].state
-    tasks = [t for t in _tasks(state) if not _is_int(t.get("id")) or t["id"] < FIRST_GENERATED]
-    tasks += [generated_task(i) for i in range(body["tasks"])]
-    state[KEY]["task"] = tasks
-    return _ok({"total": len(tasks)})
+    changes = resize(state, body["tasks"])
+    await push_changes(state, changes)
+    return _ok({"total": len(_tasks(state))})
 
 
 async def _ctl_source(request):

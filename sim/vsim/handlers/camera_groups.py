@@ -42,7 +42,7 @@ MADE_FIRST = 100000
 MAX_MADE = 100000
 # The fixture's cameras a made group holds (data/sources.json's host cameras 1 and 2).
 _MADE_MEMBERS = [{"id": 1, "crvId": 0, "camIdOnRecServer": 1, "name": "Lobby", "status": 1},
-                 {"id": 2, "crvId": 0, "camIdOnRecServer": 2, "name": "Parking Lot", "status": 3}]
+                 {"id": 2, "crvId": 0, "camIdOnRecServer": 2, "name": "Parking Lot", "status": 1}]
 
 
 def _groups(state) -> list:

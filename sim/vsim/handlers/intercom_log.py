@@ -5,7 +5,7 @@
 Fixture: data/intercom_log.json. "records": log records {"id", "camera_id", "timestamp", "log_user",
 "type" (1 locked, 2 unlocked, 3 accessed by a user, 4 doorbell, 5 REX button, 6 and 7 physically
 locked and unlocked; 8 a type the client does not know), "is_from_host", "snapshot_medium" (Base64
-JPEG or empty)} of camera 9 ("Front Intercom") over three days, 60 of them on the third (two
+JPEG or empty; EnumLog answers one as the intercom's own picture, camera_media.thumbnail)} of camera 9 ("Front Intercom") over three days, 60 of them on the third (two
 pages), one of camera 1, one with markup in its user name; "arch": the rotation rules per camera
 id; "recording": a recording of camera 9 around the first calls, added to data/recordings.json's
 events with the first intercom call; "patterns": audio patterns of the host that the intercom page
@@ -43,7 +43,7 @@ from aiohttp import web
 import vsim
 from vsim import wire
 from vsim.failures import ControlError, Failures
-from vsim.handlers import media_files
+from vsim.handlers import camera_media, media_files
 
 KEY = "intercom_log"
 API = "BORV.Vantory.Camera.Intercom"
@@ -125,7 +125,12 @@ async def enum_log(ctx):
     start, limit = wire.int_value(ctx.param("start", 0)), wire.int_value(ctx.param("limit", 50))
     if picked is None or start is None or limit is None or start < 0 or limit < 0:
         return ctx.fail(BAD_PARAMETER)
-    return ctx.ok({"data": copy.deepcopy(picked[start:start + limit]), "total": len(picked)})
+    records = copy.deepcopy(picked[start:start + limit])
+    for rec in records:
+        # A call's snapshot is its intercom's own picture.
+        if rec.get("snapshot_medium"):
+            rec["snapshot_medium"] = await camera_media.thumbnail(ctx.state, rec.get("camera_id"))
+    return ctx.ok({"data": records, "total": len(picked)})
 
 
 @vsim.api(API, "ClearLog")

@@ -5,11 +5,12 @@
 History records (generated once per state, over three days from 2024-01-01 UTC): {"id",
 "iomodule_id", "iomodule_name", "port_idx", "port_name", "port_type" (1 output, 3 input), "type"
 (an input 3 activated / 4 deactivated, an output 1 / 2), "timestamp", "active_time", "crvId",
-"recCntTmstmp", and for a port paired with a camera "snapshot_medium" (a Base64 JPEG),
+"recCntTmstmp", and for a port paired with a camera "snapshot_medium" (a Base64 JPEG, which EnumLog
+answers as the paired camera's own picture, camera_media.thumbnail),
 "pairedCamCrvId", "pairedCamId", "pairedCamIdOnRec"}. The host's module 21 "Lobby IO" has its
 input 0 "Door contact" paired with camera 1 and its output 1 "Siren" unpaired (70 records, two
 pages on the last day); recording server 3's module 22 "Dock IO" (6 records, its input 0 "Dock sensor"
-paired with camera 4 of server 3), recording server 5's module 24 "Gate IO" (4 records of its input 0,
+paired with camera 4 of the host, 1001 of server 3), recording server 5's module 24 "Gate IO" (4 records of its input 0,
 unpaired). A port's name and type are the module's in data/seed_iomodules.json. A recording of camera 1 covers every paired record of the host (added to
 data/recordings.json's events).
 
@@ -51,7 +52,8 @@ from aiohttp import web
 import vsim
 from vsim import wire
 from vsim.failures import ControlError, Failures
-from vsim.handlers import log_centre, media_files, push_channel, webapi_path
+from vsim.model import check as model_check
+from vsim.handlers import camera_media, log_centre, media_files, push_channel, webapi_path
 
 KEY = "iomodule_log_rt"
 API = "BORV.Vantory.IOModule"
@@ -77,11 +79,21 @@ ARCHIVE = {
 # day; a port's name and type are those of the module's ports in data/seed_iomodules.json
 MODULES = (
     (21, "Lobby IO", 0, ((0, (0, 1, 1)), (1, None)), (8, 12, 50)),
-    (22, "Dock IO", 3, ((0, (3, 4, 4)),), (2, 2, 2)),
+    (22, "Dock IO", 3, ((0, (3, 4, 1001)),), (2, 2, 2)),
     (24, "Gate IO", 5, ((0, None),), (1, 1, 2)),
 )
 INPUT = 3
 RECORDING_ID = 1951
+
+
+def _paired_server_cameras(_state):
+    for module_id, _, _, ports, _ in MODULES:
+        for idx, paired in ports:
+            if paired is not None and paired[0]:
+                yield (f"module {module_id}'s port {idx}",) + paired
+
+
+model_check.SERVER_CAMERA_IDS.append(("iomodule_log: the history", _paired_server_cameras))
 
 
 def _snapshot(state) -> str:
@@ -235,7 +247,13 @@ async def enum_log(ctx):
     start, limit = wire.int_value(ctx.param("start", 0)), wire.int_value(ctx.param("limit", 50))
     if picked is None or start is None or limit is None or start < 0 or limit < 0:
         return ctx.fail(BAD_PARAMETER)
-    return ctx.ok({"logs": copy.deepcopy(picked[start:start + limit])})
+    logs = copy.deepcopy(picked[start:start + limit])
+    for rec in logs:
+        # The picture of the paired camera is that camera's own, whatever the record was made with.
+        if rec.get("snapshot_medium"):
+            rec["snapshot_medium"] = await camera_media.thumbnail(ctx.state, rec.get("pairedCamId"),
+                                                                  rec.get("pairedCamCrvId", 0))
+    return ctx.ok({"logs": logs})
 
 
 @vsim.api(API, "ClearLog")

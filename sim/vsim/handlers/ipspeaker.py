@@ -102,7 +102,8 @@ _METHODS = ("Enum", "CountByCategory", "EnumVendorModel", "Enable", "Disable", "
 TEST_FAILED = 400
 SPEAKER_NAME_MAX, ACCOUNT_MAX = 64, 64
 FIRST_ADDED_ID = 101
-_REC_SERVERS = {3: ("192.168.10.31", 5000), 5: ("192.168.10.35", 5000)}
+# The recording servers' addresses, as the server list gives them (data/seed_servers.json).
+_REC_SERVERS = {3: ("192.168.10.31", 5000), 5: ("192.168.10.32", 5001)}
 GROUP_NAME_MAX, GROUP_DESC_MAX = 32, 60
 _OTHERS = (3, 4, 9, 10, 11)
 
@@ -579,8 +580,7 @@ def _generated(count):
             "isKeepOutputSetting": False, "liveviewAudioSource": 0, "pairedCamEnabled": paired,
             "pairedCamId": (i % 2) + 1 if paired and owner == 0 else 0, "timeServer": "",
             "ownerCrvId": owner, "idOnRecServer": i + 1 if owner else 0,
-            "ownerCrvIp": {0: "", 3: "192.168.10.31", 5: "192.168.10.35"}[owner],
-            "ownerCrvPort": 5000 if owner else 0, "enableNtp": False, "liveviewMode": 0, "deleted": False,
+            "ownerCrvIp": _REC_SERVERS.get(owner, ("", 0))[0], "ownerCrvPort": _REC_SERVERS.get(owner, ("", 0))[1], "enableNtp": False, "liveviewMode": 0, "deleted": False,
             "updateTime": 1767230000 + i})
     return made
 

@@ -20,7 +20,8 @@ holds n made ones, complete enough for its editor.
     transactions n completed transactions of the host's POS device 31 (transactions.py's
                  receipts), an hour apart and older than the fixture's, ids from TRANSACTION_FIRST + 1
     archiving    n archiving tasks (archiving.py's generated ones, every status, type and flag
-                 cycled), ids from archiving.FIRST_GENERATED
+                 cycled), ids from archiving.FIRST_GENERATED; what changes is pushed as the
+                 host pushes it (archiving.push_changes)
     alerts       n camera alerts of the host's cameras 1 and 2 (alerts.py's records, every member
                  Enum sends), a minute apart and older than the fixture's, half of them with a
                  snapshot, ids from ALERT_FIRST + 1
@@ -120,8 +121,9 @@ def _made_alerts(rt, n: int, oldest_ago: int) -> list:
             for k in range(n)]
 
 
-def set_records(state, n: int) -> None:
-    """Every list its fixture's records and n made ones."""
+def set_records(state, n: int):
+    """Every list its fixture's records and n made ones. Returns the archiving tasks' changes,
+    which the host pushes."""
     _runtime(state)["records"] = n
     made_cameras.set_count(state, n)
     user_privilege._runtime(state)["generate"] = n
@@ -142,15 +144,14 @@ def set_records(state, n: int) -> None:
     log[:] = [r for r in log if not TRANSACTION_FIRST < r.get("id", 0)]
     log += _made_transactions(n, min((r["begin_tmstmp"] for r in log), default=transactions._DAY))
     log.sort(key=lambda r: -r["begin_tmstmp"])
-    archived = archiving._tasks(state)
-    archived[:] = [t for t in archived if not isinstance(t.get("id"), int) or t["id"] < archiving.FIRST_GENERATED]
-    archived += [archiving.generated_task(i) for i in range(n)]
+    archived = archiving.resize(state, n)
     raised = alerts._runtime(state)
     raised["records"] = [r for r in raised["records"] if not (r["crvId"] == 0 and ALERT_FIRST < r["id"])]
     now = int(time.time())
     oldest = max((now - r["startTime"] for r in raised["records"]), default=0)
     raised["records"] += _made_alerts(raised, n, oldest)
     user_privilege.keep_texts(state)
+    return archived
 
 
 def totals(state) -> dict:
@@ -172,7 +173,7 @@ async def _ctl_set(request):
     if not isinstance(n, int) or isinstance(n, bool) or not 0 <= n <= MAX_RECORDS:
         return web.json_response({"success": False, "error": "{\"records\": 0..%d}" % MAX_RECORDS}, status=400)
     state = request.app["vsim"].state
-    set_records(state, n)
+    await archiving.push_changes(state, set_records(state, n))
     return web.json_response({"success": True, "data": {"records": n, "totals": totals(state)}})
 
 

@@ -7,15 +7,17 @@ List v4 takes "cameraIds" (one id), "evtSrcType" (1 the host, 2 a recording serv
 "evtSrcId", "recording" (1: only recordings still being recorded; 0: any), and with
 "getTimeOverlapped" true "from_start" and "from_end" (64-bit seconds): the recordings that
 overlap that range. "locked", "reason" and "blIncludeSnapshot" must be present. Answers
-{"events": [...], "total": n} in start order. The request log shows what was asked.
+{"events": [...], "total": n} in start order, each record's "snapshot_medium" its camera's own
+picture (camera_media.thumbnail), as every list of recordings answers it. The request log shows what was asked.
 """
 
 import copy
 
 import vsim
 from vsim import errors, wire
+from vsim.handlers import camera_media
 
-def list_v4(ctx):
+async def list_v4(ctx):
     params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
     camera = wire.int_value(ctx.param("cameraIds"))
     src_type, src_id = wire.int_value(ctx.param("evtSrcType")), wire.int_value(ctx.param("evtSrcId"))
@@ -41,5 +43,5 @@ def list_v4(ctx):
         out["recording"] = recording
         events.append(out)
     events.sort(key=lambda r: r["startTime"])
-    return ctx.ok({"events": events, "total": len(events)})
+    return ctx.ok({"events": await camera_media.with_thumbnails(ctx.state, events), "total": len(events)})
 

@@ -7,7 +7,8 @@ cameras 1, 2 and the deleted camera 4; cameras 14 and 4 on recording server 3, b
 ids, named as the camera list names them; camera 3's one marked
 deleted by the rotation rules, "markAsDel"), every one with its "path" and "recording", among them a locked,
 labelled and bookmarked one, one still being closed, one with a file prefix and fisheye
-parameters, and one of a deleted camera; every one carries a small Base64 JPEG thumbnail. The
+parameters, and one of a deleted camera; every one carries a thumbnail ("snapshot_medium"), which
+List answers as its camera's own picture (camera_media.thumbnail, as the recording list does). The
 analytics adjuster's camera 1 (task 71) also holds, on 2024-01-03, a 9 s recording (1511, too short
 for it), a 10 s one (1512, just long enough) and one still being recorded (1513); the camera of
 task 72 (camera 5 of recording server 5, 1005 on the host) has none.
@@ -53,7 +54,7 @@ async def list_recordings(ctx):
         return await recording_list.list_page(ctx)
     if ctx.version == 4:
         # The paired camera's recordings around an alert.
-        return paired_recordings.list_v4(ctx)
+        return await paired_recordings.list_v4(ctx)
     if ctx.version != 5:
         return ctx.fail(errors.INVALID_PARAMETER)
     cameras = _camera_ids(ctx.param("cameraIds", ""))
@@ -94,4 +95,4 @@ async def list_recordings(ctx):
     if limit > 0:
         events = events[:limit]
     camera_media.remember_records(ctx.state, events)
-    return ctx.ok({"events": events, "total": len(events)})
+    return ctx.ok({"events": await camera_media.with_thumbnails(ctx.state, events), "total": len(events)})

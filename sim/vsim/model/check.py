@@ -31,7 +31,14 @@ problems(state) names, one line each, what the fixture files say that the server
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
 - a camera the camera list holds that another answer of the server (CAMERA_ANSWERS: the source
-  set's list) gives another name or status or puts on another server;
+  set's list) gives another name or status or puts on another server, and a camera group's member
+  that the camera list holds in another state (a member's "status" 1 is a normal camera, 3 a
+  disabled one, any other one not connected);
+- a record that gives a recording server's camera by its id on the host and its id there
+  (SERVER_CAMERA_IDS: the I/O module history's paired cameras) where the camera list holds no
+  such camera, or holds it under other ids;
+- a record that gives its recording server's address ("ownerCrvIp", "ownerCrvPort": an IP
+  speaker's) otherwise than the server list;
 - a door (its controller's record in data/seed_doors.json, by its server and id) that a door list
   of the source tree, an id point, an action rule or an access rule names otherwise or does not
   find, and a controller's door that no door list of the source tree holds (doors_named_apart);
@@ -156,6 +163,91 @@ def _cameras_described_apart(state):
             if there != one:
                 yield (f"{what}: camera {record['id']} is \"{there[0]}\" on server {there[1]} in status {there[2]}, "
                        f"the camera list's \"{one[0]}\" on server {one[1]} in status {one[2]}")
+
+
+# What a camera group's member "status" says (1 normal, 3 disabled, any other not connected) as the
+# camera list's "camStatus" says it.
+_GROUP_STATUS = {1: 1, 7: 3}
+
+
+# Answers that give a recording server's camera by its id on the host and its id there, which the
+# handlers add: (what the answer is, function (state) -> (where, server, host id, id on that
+# server) of each such record).
+SERVER_CAMERA_IDS = []
+
+
+def _server_camera_ids_apart(state):
+    """A line per record of SERVER_CAMERA_IDS whose two ids are not one camera of the camera list."""
+    held = {}
+    for record in (state.get("camera_list") or {}).get("cameras", []):
+        if isinstance(record, dict) and _int(record.get("ownerCrvId")) and _int(record.get("id")) is not None:
+            held[record["id"]] = (record["ownerCrvId"], _int(record.get("camIdOnRecServer")))
+    if not held:
+        return  # a test's folder without a camera list
+    for what, answer in SERVER_CAMERA_IDS:
+        for where, server, host_id, own_id in answer(state):
+            one = held.get(host_id)
+            if one is None:
+                yield f"{what}: {where} names camera {host_id} of server {server}, which the camera list does not hold"
+            elif one != (server, own_id):
+                yield (f"{what}: {where} gives camera {host_id} as camera {own_id} of server {server}, "
+                       f"the camera list as camera {one[1]} of server {one[0]}")
+
+
+# The files whose records give the address of their recording server ("ownerCrvIp",
+# "ownerCrvPort"), beside its id ("ownerCrvId", in the record or a record around it).
+SERVER_ADDRESS_FILES = ("seed_speakers", "ipspeaker")
+
+
+def _server_addresses_apart(state):
+    """A line per record that gives its recording server another address than the server list."""
+    stores = state.get("stores") or {}
+    servers = {r["id"]: (r.get("ip"), r.get("port")) for r in (stores.get("slavecrv", []) if isinstance(stores, dict)
+               else []) if isinstance(r, dict) and _int(r.get("id")) is not None}
+
+    def walk(value, owner, label):
+        """(server, address, label) of every record under value that gives an address."""
+        if isinstance(value, list):
+            for item in value:
+                yield from walk(item, owner, label)
+        elif isinstance(value, dict):
+            if "ownerCrvId" in value:
+                owner, label = _int(value.get("ownerCrvId")), value.get("name", value.get("id"))
+            if isinstance(value.get("ownerCrvIp"), str) and value["ownerCrvIp"]:
+                yield owner, (value["ownerCrvIp"], value.get("ownerCrvPort")), label
+            for inner in value.values():
+                if isinstance(inner, (dict, list)):
+                    yield from walk(inner, owner, label)
+
+    for name in SERVER_ADDRESS_FILES:
+        for line in dict.fromkeys(
+                f"{name}: {label} puts server {owner} at {address[0]}:{address[1]}, "
+                f"the server list at {servers[owner][0]}:{servers[owner][1]}"
+                for owner, address, label in walk(state.get(name), None, None)
+                if owner in servers and address != servers[owner]):
+            yield line
+
+
+def _group_cameras_described_apart(state):
+    """A line per member of a camera group (the source set's "camgroups") that the camera list
+    holds in another state. (Their names are the seed's, their servers' cameras checked with the
+    other records that name those.)"""
+    listed = {}
+    for record in (state.get("camera_list") or {}).get("cameras", []):
+        if isinstance(record, dict) and _int(record.get("id")) is not None:
+            status = _int(record.get("camStatus"))
+            listed[record["id"]] = 1 if status is None else status
+    groups = ((state.get("sources") or {}).get("camgroups") or {}).get("data", [])
+    for group in groups if isinstance(groups, list) else []:
+        for member in group.get("camList", []) or [] if isinstance(group, dict) else []:
+            one = listed.get(_int(member.get("id"))) if isinstance(member, dict) else None
+            status = _int(member.get("status")) if one is not None and not member.get("removed") else None
+            if status is None:
+                continue
+            said = _GROUP_STATUS.get(one)
+            if (status != said) if said is not None else status in _GROUP_STATUS.values():
+                yield (f"sources: camera group {group.get('id')}'s camera {member['id']} has status {status}, "
+                       f"the camera list's camera status {one}")
 
 
 def _server_cameras_named_apart(state):
@@ -536,6 +628,9 @@ def problems(state) -> List[str]:
         if one is not None and isinstance(name, str) and name and name != one:
             out.append(f"{where} is called \"{name}\", the camera list's \"{one}\"")
     out += _cameras_described_apart(state)
+    out += _group_cameras_described_apart(state)
+    out += _server_camera_ids_apart(state)
+    out += _server_addresses_apart(state)
     out += _server_cameras_named_apart(state)
     out += doors_named_apart(state)
     out += days_listed_apart(state)
