@@ -7,6 +7,7 @@
 #include "media/Block.h"
 #include "media/packetizer/BitStream.h"
 #include "media/packetizer/BlockChain.h"
+#include "media/packetizer/H264Nal.h"
 #include "media/packetizer/Mpeg4Stream.h"
 
 namespace HevcParser {
@@ -555,50 +556,23 @@ uint8_t *hevc_hvcC_to_AnnexB_NAL(const uint8_t *record, int size, int *outSize, 
     if (!record || size < 23)
         return nullptr;
     *lengthSize = (record[21] & 0x03) + 1;
-    uint8_t *out = nullptr;
-    int total = 0;
-    // A first pass measures and checks, a second copies.
-    for (int pass = 0; pass < 2; ++pass) {
-        const int arrays = record[22];
-        int pos = 23;
-        int written = 0;
-        for (int a = 0; a < arrays; ++a) {
-            if (size - pos < 3) {
-                free(out);
-                return nullptr;
+    // Each array: a type byte, a 16-bit count, then its units.
+    return ConfigRecordToAnnexB(
+        record, size,
+        [](const uint8_t *record, int size, uint8_t *out, int *written) {
+            const int arrays = record[22];
+            int pos = 23;
+            for (int a = 0; a < arrays; ++a) {
+                if (size - pos < 3)
+                    return false;
+                const int count = (record[pos + 1] << 8) | record[pos + 2];
+                pos += 3;
+                if (!CopyConfigRecordUnits(record, size, count, &pos, out, written))
+                    return false;
             }
-            const int count = (record[pos + 1] << 8) | record[pos + 2];
-            pos += 3;
-            for (int n = 0; n < count; ++n) {
-                if (size - pos < 2) {
-                    free(out);
-                    return nullptr;
-                }
-                const int len = (record[pos] << 8) | record[pos + 1];
-                pos += 2;
-                if (len > size - pos) {
-                    free(out);
-                    return nullptr;
-                }
-                if (out) {
-                    memcpy(out + written, "\0\0\0\1", 4);
-                    memcpy(out + written + 4, record + pos, static_cast<size_t>(len));
-                }
-                written += 4 + len;
-                pos += len;
-            }
-        }
-        if (pass == 0) {
-            total = written;
-            if (total == 0)
-                return nullptr;
-            out = static_cast<uint8_t *>(malloc(static_cast<size_t>(total)));
-            if (!out)
-                return nullptr;
-        }
-    }
-    *outSize = total;
-    return out;
+            return true;
+        },
+        outSize);
 }
 
 bool hevc_parse_inner_profile_tier_level_rbsp(__tag_BITS_STREAN *bs)
