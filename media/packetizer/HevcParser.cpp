@@ -388,6 +388,24 @@ Block *TakePendingPicture(PacketizerVideoState &v)
     return BlockChainGather(frame);
 }
 
+// Replaces the parameter set in `slot` by the one in `p` (the slot stays empty when it cannot
+// be decoded) and keeps the first one of its kind for the configuration record.
+template <typename Set>
+bool StoreParameterSet(Set *&slot, uint8_t **first, int *firstSize, const uint8_t *p, int size,
+                       bool (*decode)(const uint8_t *, int, Set *))
+{
+    delete slot;
+    slot = nullptr;
+    RefreshEmptyNALValue(first, firstSize, p, size);
+    Set *set = new Set();
+    if (!decode(p, size, set)) {
+        delete set;
+        return false;
+    }
+    slot = set;
+    return true;
+}
+
 }  // namespace HevcParser
 
 Block *ParseNALBlockHEVC(Mpeg4Stream *stream, bool *used_ts, Block *nal)
@@ -468,37 +486,15 @@ bool InsertXPS(Mpeg4Stream *stream, int nal_type, int id, Block *nal)
         return false;
 
     bool decoded = false;
-    if (nal_type == HEVC_NAL_VPS) {
-        delete v.hevc_vps[id];
-        v.hevc_vps[id] = nullptr;
-        RefreshEmptyNALValue(&v.first_vps, &v.first_vps_size, p, size);
-        HevcVps *vps = new HevcVps();
-        decoded = HevcParser::DecodeVps(p, size, vps);
-        if (decoded)
-            v.hevc_vps[id] = vps;
-        else
-            delete vps;
-    } else if (nal_type == HEVC_NAL_SPS) {
-        delete v.hevc_sps[id];
-        v.hevc_sps[id] = nullptr;
-        RefreshEmptyNALValue(&v.first_sps, &v.first_sps_size, p, size);
-        HevcSps *sps = new HevcSps();
-        decoded = HevcParser::DecodeSps(p, size, sps);
-        if (decoded)
-            v.hevc_sps[id] = sps;
-        else
-            delete sps;
-    } else {
-        delete v.hevc_pps[id];
-        v.hevc_pps[id] = nullptr;
-        RefreshEmptyNALValue(&v.first_pps, &v.first_pps_size, p, size);
-        HevcPps *pps = new HevcPps();
-        decoded = HevcParser::DecodePps(p, size, pps);
-        if (decoded)
-            v.hevc_pps[id] = pps;
-        else
-            delete pps;
-    }
+    if (nal_type == HEVC_NAL_VPS)
+        decoded = HevcParser::StoreParameterSet(v.hevc_vps[id], &v.first_vps, &v.first_vps_size, p, size,
+                                                HevcParser::DecodeVps);
+    else if (nal_type == HEVC_NAL_SPS)
+        decoded = HevcParser::StoreParameterSet(v.hevc_sps[id], &v.first_sps, &v.first_sps_size, p, size,
+                                                HevcParser::DecodeSps);
+    else
+        decoded = HevcParser::StoreParameterSet(v.hevc_pps[id], &v.first_pps, &v.first_pps_size, p, size,
+                                                HevcParser::DecodePps);
     if (!decoded) {
         static const char *const kNames[3] = {"VPS", "SPS", "PPS"};
         VTRY_LOG(LOG_CATEG_INVALID, LOG_LEVEL_INVALID, "Failed decoding %s id %d",
