@@ -212,6 +212,14 @@ QStringList Describe(const QList<Out> &outs, const QList<QByteArray> &units)
     return described;
 }
 
+// One parameter-set array of an avcC record: the count byte, then the unit (an Annex B unit with
+// a 4-byte start code) behind its 16-bit length.
+QByteArray AvcCArray(char countByte, const QByteArray &unit)
+{
+    QByteArray array(1, countByte);
+    return array.append(char(0)).append(static_cast<char>(unit.size() - 4)).append(unit.mid(4));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(SpsParams)
@@ -357,9 +365,8 @@ void tst_PacketizeH264::configurationPrimesParameterSets_data()
 
     const QByteArray sps = Sps(0);
     const QByteArray pps = Pps(0, 0);
-    QByteArray avcc("\x01\x42\x00\x1E\xFF\xE1", 6);
-    avcc.append(char(0)).append(static_cast<char>(sps.size() - 4)).append(sps.mid(4));
-    avcc.append('\x01').append(char(0)).append(static_cast<char>(pps.size() - 4)).append(pps.mid(4));
+    const QByteArray avcc =
+        QByteArray("\x01\x42\x00\x1E\xFF", 5) + AvcCArray('\xE1', sps) + AvcCArray('\x01', pps);
     QTest::newRow("avc1 with an avcC record") << VTRY_FOURCC('a', 'v', 'c', '1') << avcc << sps + pps;
     QTest::newRow("H264 with Annex B sets") << VTRY_FOURCC('H', '2', '6', '4') << sps + pps << sps + pps;
 }
@@ -390,10 +397,8 @@ void tst_PacketizeH264::avcCRecord_data()
 
     const QByteArray sps = Sps(0);
     const QByteArray pps = Pps(0, 0);
-    QByteArray spsArray("\xE1", 1);
-    spsArray.append(char(0)).append(static_cast<char>(sps.size() - 4)).append(sps.mid(4));
-    QByteArray ppsArray("\x01", 1);
-    ppsArray.append(char(0)).append(static_cast<char>(pps.size() - 4)).append(pps.mid(4));
+    const QByteArray spsArray = AvcCArray('\xE1', sps);
+    const QByteArray ppsArray = AvcCArray('\x01', pps);
     const QByteArray head("\x01\x42\x00\x1E\xFF", 5);
     const QByteArray good = head + spsArray + ppsArray;
     QTest::newRow("SPS and PPS") << good << sps + pps << 4;
