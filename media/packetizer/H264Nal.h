@@ -1,7 +1,8 @@
 #pragma once
 // NAL-unit helpers of the H.264 and H.265 packetizers: removing emulation prevention, building
-// an Annex B unit from a bare NAL unit, and turning an avcC configuration record into Annex B.
-// Pure functions, any thread.
+// an Annex B unit from a bare NAL unit, and turning an avcC configuration record into Annex B
+// (its two-pass copy of the parameter sets also serves the hvcC record). Pure functions, any
+// thread.
 
 #include <cstdint>
 
