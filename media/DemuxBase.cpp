@@ -1,10 +1,12 @@
 #include "media/DemuxBase.h"
 
 #include "media/BaseThread.h"
+#include "media/BlockFifo.h"
 #include "media/Clock.h"
 #include "media/GlobalInfoBase.h"
 #include "media/LogThread.h"
 #include "media/MediaUtils.h"
+#include "media/demux/CodecNameSetup.h"
 
 #define DEMUXBASE_LOG(level, ...)                                                                  \
     LogThread::EngineLog(m_info ? m_info->GetLogger() : nullptr, level, "src/DemuxBase", __LINE__, \
@@ -130,4 +132,14 @@ bool DemuxBase::IsPause()
     if (ctrl & DEMUX_CTRL_STEP)
         return m_clock && m_clock->IsVideoDisplayed();
     return ctrl & DEMUX_CTRL_PAUSE;
+}
+
+void DemuxBase::StopForClose(ESOut *video, ESOut *audio)
+{
+    if (m_info)
+        m_info->SetDemux(nullptr);
+    Abort();
+    CodecNameSetup::WakeOutputs(video, audio, BLOCK_FIFO_CLOSING);
+    if (m_thread)
+        ThreadStop();
 }

@@ -9,6 +9,7 @@
 #include "media/ModuleBase.h"
 
 class DemuxThread;
+class ESOut;
 
 enum DEMUX_RESULT : int
 {
@@ -75,6 +76,10 @@ public:
 
 protected:
     bool HasThread();
+    // The opening of a network demuxer's Close, in this order: the player forgets the demuxer,
+    // Abort ends a blocked read, the outputs' queues wake (either may be null) and the demux
+    // thread stops.
+    void StopForClose(ESOut *video, ESOut *audio);
 
     ModuleBase *m_stream = nullptr;
     std::atomic<unsigned int> m_ctrl{0};

@@ -30,6 +30,32 @@ const char *const kLayout14 = "[[0,0,2,2],[2,0,1,1],[3,0,1,1],[2,1,1,1],[3,1,1,1
                               "[3,2,1,1],[0,3,1,1],[1,3,1,1],[2,3,1,1],[3,3,1,1]]";
 const int kMaxGroupChannels = 100;
 
+// The cells of a grid layout type (type 14 has 13: one big and twelve small); -1 for a type that
+// is no grid.
+int GridCells(int type)
+{
+    switch (type) {
+    case 1:
+    case 4:
+    case 6:
+    case 9:
+    case 10:
+    case 13:
+    case 16:
+    case 25:
+    case 36:
+    case 49:
+    case 64:
+    case 81:
+    case 100:
+        return type;
+    case 14:
+        return 13;
+    default:
+        return -1;
+    }
+}
+
 int GridSide(int type)
 {
     switch (type) {
@@ -158,27 +184,8 @@ int LayoutUtils::GetLmxLayoutChnPosList(int type, Json::Value &cells)
 
 int LayoutUtils::GetChannelCountByLayoutType(int type)
 {
-    int count = -1;
-    switch (type) {
-    case 1:
-    case 4:
-    case 6:
-    case 9:
-    case 10:
-    case 13:
-    case 16:
-    case 25:
-    case 36:
-    case 49:
-    case 64:
-    case 81:
-    case 100:
-        count = type;
-        break;
-    case 14:
-        count = 13;
-        break;
-    default:
+    const int count = LayoutUtilsFile::GridCells(type);
+    if (count < 0) {
         return -1;
     }
     const BorvSessionData *session = GlobalStore::GetSession();
@@ -487,23 +494,9 @@ bool LayoutUtils::IsLayoutTypeSupported(int type, bool allGridTypes, bool exclud
     case LAYOUT_TYPE_CAM_GROUP:
     case LAYOUT_TYPE_ALERT:
         return !excludeListTypes;
-    case 1:
-    case 4:
-    case 6:
-    case 9:
-    case 10:
-    case 13:
-    case 14:
-    case 16:
-    case 25:
-    case 36:
-    case 49:
-    case 64:
-    case 81:
-    case 100:
-        return allGridTypes || GetChannelCountByLayoutType(type) > 0;
     default:
-        return false;
+        return LayoutUtilsFile::GridCells(type) > 0 &&
+               (allGridTypes || GetChannelCountByLayoutType(type) > 0);
     }
 }
 

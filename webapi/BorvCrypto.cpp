@@ -15,30 +15,22 @@
 
 namespace BorvCryptoFile {
 
-struct BnFree
+// A unique_ptr deleter through the library's free call `Free`.
+template <auto CryptoLib::Calls::*Free>
+struct LibFree
 {
-    void operator()(BIGNUM *p) const { CryptoLib::Get().BN_free(p); }
+    template <typename T>
+    void operator()(T *p) const
+    {
+        (CryptoLib::Get().*Free)(p);
+    }
 };
-struct PkeyFree
-{
-    void operator()(EVP_PKEY *p) const { CryptoLib::Get().EVP_PKEY_free(p); }
-};
-struct PkeyCtxFree
-{
-    void operator()(EVP_PKEY_CTX *p) const { CryptoLib::Get().EVP_PKEY_CTX_free(p); }
-};
-struct CipherCtxFree
-{
-    void operator()(EVP_CIPHER_CTX *p) const { CryptoLib::Get().EVP_CIPHER_CTX_free(p); }
-};
-struct ParamBldFree
-{
-    void operator()(OSSL_PARAM_BLD *p) const { CryptoLib::Get().OSSL_PARAM_BLD_free(p); }
-};
-struct ParamFree
-{
-    void operator()(OSSL_PARAM *p) const { CryptoLib::Get().OSSL_PARAM_free(p); }
-};
+using BnFree = LibFree<&CryptoLib::Calls::BN_free>;
+using PkeyFree = LibFree<&CryptoLib::Calls::EVP_PKEY_free>;
+using PkeyCtxFree = LibFree<&CryptoLib::Calls::EVP_PKEY_CTX_free>;
+using CipherCtxFree = LibFree<&CryptoLib::Calls::EVP_CIPHER_CTX_free>;
+using ParamBldFree = LibFree<&CryptoLib::Calls::OSSL_PARAM_BLD_free>;
+using ParamFree = LibFree<&CryptoLib::Calls::OSSL_PARAM_free>;
 
 void LogRsaFailure()
 {

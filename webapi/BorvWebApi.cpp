@@ -403,32 +403,23 @@ int BorvWebApi::ParseReplyJson(Json::Value &reply, Json::Value &out)
     const Json::Value &constReply = reply;
     const Json::Value &success = constReply["success"];
     const Json::Value &error = constReply["error"];
+    // Only a boolean true (or the text "true") is success.
+    const bool succeeded =
+        success.isString() ? success.asString() == "true" : success.isBool() && success.asBool();
     int code = 0;
-    if (success.isString()) {
-        if (success.asString() != "true") {
-            if (VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG)) {
+    if (!succeeded) {
+        if (VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG)) {
+            if (success.isString()) {
                 VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Response is failure: %s",
                          VTRYJson::WriteRedacted(reply).c_str());
+            } else if (success.isBool()) {
+                VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Response is failure. %s",
+                         VTRYJson::WriteRedacted(reply).c_str());
             }
-            code = JsonIn(error, "code", -1);
-            if (code == 0) {
-                // A failure never reads as success, whatever code it names.
-                code = -1;
-            }
-        }
-    } else if (success.isBool() && !success.asBool()) {
-        if (VTRY_LOG_ENABLED(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG)) {
-            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Response is failure. %s",
-                     VTRYJson::WriteRedacted(reply).c_str());
         }
         code = JsonIn(error, "code", -1);
         if (code == 0) {
-            code = -1;
-        }
-    } else if (!(success.isBool() && success.asBool())) {
-        // Only a boolean true (or the text "true") is success.
-        code = JsonIn(error, "code", -1);
-        if (code == 0) {
+            // A failure never reads as success, whatever code it names.
             code = -1;
         }
     }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "media/Block.h"
-#include "media/BlockFifo.h"
 #include "media/Clock.h"
 #include "media/ESOut.h"
 #include "media/EngineLogLine.h"
@@ -151,12 +150,7 @@ void DemuxMpegFile::Abort()
 
 int DemuxMpegFile::Close()
 {
-    if (m_info)
-        m_info->SetDemux(nullptr);
-    Abort();
-    CodecNameSetup::WakeOutputs(m_es, nullptr, BLOCK_FIFO_CLOSING);
-    if (m_thread)
-        ThreadStop();
+    StopForClose(m_es, nullptr);
     {
         std::lock_guard<std::mutex> lock(m_fetchLock);
         m_fetch.reset();

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "media/Block.h"
-#include "media/BlockFifo.h"
 #include "media/Clock.h"
 #include "media/ESOut.h"
 #include "media/GlobalInfoBase.h"
@@ -182,12 +181,7 @@ void DemuxMxpeg::Abort()
 
 int DemuxMxpeg::Close()
 {
-    if (m_info)
-        m_info->SetDemux(nullptr);
-    Abort();
-    CodecNameSetup::WakeOutputs(m_videoES, m_audioES, BLOCK_FIFO_CLOSING);
-    if (m_thread)
-        ThreadStop();
+    StopForClose(m_videoES, m_audioES);
     {
         std::lock_guard<std::mutex> lock(m_fetchLock);
         m_fetch.reset();

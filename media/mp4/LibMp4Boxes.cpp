@@ -59,12 +59,12 @@ int ReadRunTable(StreamBase *stream, MP4_Box_s *box, int32_t *Record::*values, c
     MP4_READER_BEGIN(Record)
     r.GetFullHeader(d->i_version, d->i_flags);
     d->i_entry_count = r.EntriesFit(r.Get4(), 8);
-    if (!Mp4NewTables(d->i_entry_count, &d->i_sample_count, &(d->*values)))
-        return 0;
-    for (uint32_t i = 0; i < d->i_entry_count; ++i) {
+    const auto entry = [&](uint32_t i) {
         d->i_sample_count[i] = r.Get4();
         (d->*values)[i] = static_cast<int32_t>(r.Get4());
-    }
+    };
+    if (!Mp4ReadTables(d->i_entry_count, entry, &d->i_sample_count, &(d->*values)))
+        return 0;
     MP4_LOG(stream, ELOG_LEVEL_DEBUG, notice, static_cast<int>(d->i_entry_count));
     return 1;
 }
@@ -77,20 +77,16 @@ int MP4_ReadBox_ftyp(StreamBase *stream, MP4_Box_s *box)
     d->i_major_brand = r.Get4();
     d->i_minor_version = r.Get4();
     d->i_compatible_brands_count = r.EntriesFit(UINT32_MAX, 4);
-    if (d->i_compatible_brands_count) {
-        if (!Mp4NewTables(d->i_compatible_brands_count, &d->i_compatible_brands))
-            return 0;
-        for (uint32_t i = 0; i < d->i_compatible_brands_count; ++i)
-            d->i_compatible_brands[i] = r.Get4();
-    }
+    const auto brand = [&](uint32_t i) { d->i_compatible_brands[i] = r.Get4(); };
+    if (!Mp4ReadTables(d->i_compatible_brands_count, brand, &d->i_compatible_brands))
+        return 0;
     return 1;
 }
 
 void MP4_FreeBox_ftyp(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_ftyp>(box);
-    free(d->i_compatible_brands);
-    d->i_compatible_brands = nullptr;
+    Mp4FreeTables(&d->i_compatible_brands);
 }
 
 int MP4_ReadBox_mvhd(StreamBase *stream, MP4_Box_s *box)
@@ -213,8 +209,7 @@ int MP4_ReadBox_hdlr(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_hdlr(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_hdlr>(box);
-    free(d->psz_name);
-    d->psz_name = nullptr;
+    Mp4FreeTables(&d->psz_name);
 }
 
 int MP4_ReadBox_vmhd(StreamBase *stream, MP4_Box_s *box)
@@ -267,8 +262,7 @@ int MP4_ReadBox_url(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_url(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_url>(box);
-    free(d->psz_location);
-    d->psz_location = nullptr;
+    Mp4FreeTables(&d->psz_location);
 }
 
 int MP4_ReadBox_urn(StreamBase *stream, MP4_Box_s *box)
@@ -285,9 +279,7 @@ int MP4_ReadBox_urn(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_urn(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_urn>(box);
-    free(d->psz_name);
-    free(d->psz_location);
-    d->psz_name = d->psz_location = nullptr;
+    Mp4FreeTables(&d->psz_name, &d->psz_location);
 }
 
 int MP4_ReadBox_dref(StreamBase *stream, MP4_Box_s *box)
@@ -313,10 +305,7 @@ int MP4_ReadBox_stts(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_stts(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_stts>(box);
-    free(d->i_sample_count);
-    free(d->i_sample_delta);
-    d->i_sample_count = nullptr;
-    d->i_sample_delta = nullptr;
+    Mp4FreeTables(&d->i_sample_count, &d->i_sample_delta);
 }
 
 int MP4_ReadBox_ctts(StreamBase *stream, MP4_Box_s *box)
@@ -328,10 +317,7 @@ int MP4_ReadBox_ctts(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_ctts(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_ctts>(box);
-    free(d->i_sample_count);
-    free(d->i_sample_offset);
-    d->i_sample_count = nullptr;
-    d->i_sample_offset = nullptr;
+    Mp4FreeTables(&d->i_sample_count, &d->i_sample_offset);
 }
 
 int MP4_ReadBox_stsz(StreamBase *stream, MP4_Box_s *box)
@@ -343,13 +329,9 @@ int MP4_ReadBox_stsz(StreamBase *stream, MP4_Box_s *box)
     // A fixed size needs no table: its count may be anything a corrupt file says.
     if (d->i_sample_size == 0) {
         d->i_sample_count = r.EntriesFit(d->i_sample_count, 4);
-        if (d->i_sample_count) {
-            d->i_entry_size = Mp4NewTable<uint32_t>(d->i_sample_count);
-            if (!d->i_entry_size)
-                return 0;
-            for (uint32_t i = 0; i < d->i_sample_count; ++i)
-                d->i_entry_size[i] = r.Get4();
-        }
+        const auto size = [&](uint32_t i) { d->i_entry_size[i] = r.Get4(); };
+        if (!Mp4ReadTables(d->i_sample_count, size, &d->i_entry_size))
+            return 0;
     }
     MP4_LOG(stream, ELOG_LEVEL_DEBUG, "read box: \"stsz\" sample-size %d sample-count %d",
             static_cast<int>(d->i_sample_size), static_cast<int>(d->i_sample_count));
@@ -359,8 +341,7 @@ int MP4_ReadBox_stsz(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_stsz(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_stsz>(box);
-    free(d->i_entry_size);
-    d->i_entry_size = nullptr;
+    Mp4FreeTables(&d->i_entry_size);
 }
 
 int MP4_ReadBox_stsc(StreamBase *stream, MP4_Box_s *box)
@@ -368,16 +349,14 @@ int MP4_ReadBox_stsc(StreamBase *stream, MP4_Box_s *box)
     MP4_READER_BEGIN(MP4_BoxData_stsc)
     r.GetFullHeader(d->i_version, d->i_flags);
     d->i_entry_count = r.EntriesFit(r.Get4(), 12);
-    if (d->i_entry_count) {
-        if (!Mp4NewTables(d->i_entry_count, &d->i_first_chunk, &d->i_samples_per_chunk,
-                          &d->i_sample_description_index))
-            return 0;
-        for (uint32_t i = 0; i < d->i_entry_count; ++i) {
-            d->i_first_chunk[i] = r.Get4();
-            d->i_samples_per_chunk[i] = r.Get4();
-            d->i_sample_description_index[i] = r.Get4();
-        }
-    }
+    const auto entry = [&](uint32_t i) {
+        d->i_first_chunk[i] = r.Get4();
+        d->i_samples_per_chunk[i] = r.Get4();
+        d->i_sample_description_index[i] = r.Get4();
+    };
+    if (!Mp4ReadTables(d->i_entry_count, entry, &d->i_first_chunk, &d->i_samples_per_chunk,
+                       &d->i_sample_description_index))
+        return 0;
     MP4_LOG(stream, ELOG_LEVEL_DEBUG, "read box: \"stsc\" entry-count %d",
             static_cast<int>(d->i_entry_count));
     return 1;
@@ -386,10 +365,7 @@ int MP4_ReadBox_stsc(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_stsc(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_stsc>(box);
-    free(d->i_first_chunk);
-    free(d->i_samples_per_chunk);
-    free(d->i_sample_description_index);
-    d->i_first_chunk = d->i_samples_per_chunk = d->i_sample_description_index = nullptr;
+    Mp4FreeTables(&d->i_first_chunk, &d->i_samples_per_chunk, &d->i_sample_description_index);
 }
 
 int MP4_ReadBox_stco_co64(StreamBase *stream, MP4_Box_s *box)
@@ -398,12 +374,9 @@ int MP4_ReadBox_stco_co64(StreamBase *stream, MP4_Box_s *box)
     const bool wide = box->i_type == MP4_FOURCC('c', 'o', '6', '4');
     r.GetFullHeader(d->i_version, d->i_flags);
     d->i_entry_count = r.EntriesFit(r.Get4(), wide ? 8 : 4);
-    if (d->i_entry_count) {
-        if (!Mp4NewTables(d->i_entry_count, &d->i_chunk_offset))
-            return 0;
-        for (uint32_t i = 0; i < d->i_entry_count; ++i)
-            d->i_chunk_offset[i] = wide ? r.Get8() : r.Get4();
-    }
+    const auto offset = [&](uint32_t i) { d->i_chunk_offset[i] = wide ? r.Get8() : r.Get4(); };
+    if (!Mp4ReadTables(d->i_entry_count, offset, &d->i_chunk_offset))
+        return 0;
     MP4_LOG(stream, ELOG_LEVEL_DEBUG, "read box: \"co64\" entry-count %d",
             static_cast<int>(d->i_entry_count));
     return 1;
@@ -412,8 +385,7 @@ int MP4_ReadBox_stco_co64(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_stco_co64(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_co64>(box);
-    free(d->i_chunk_offset);
-    d->i_chunk_offset = nullptr;
+    Mp4FreeTables(&d->i_chunk_offset);
 }
 
 int MP4_ReadBox_stss(StreamBase *stream, MP4_Box_s *box)
@@ -421,12 +393,9 @@ int MP4_ReadBox_stss(StreamBase *stream, MP4_Box_s *box)
     MP4_READER_BEGIN(MP4_BoxData_stss)
     r.GetFullHeader(d->i_version, d->i_flags);
     d->i_entry_count = r.EntriesFit(r.Get4(), 4);
-    if (d->i_entry_count) {
-        if (!Mp4NewTables(d->i_entry_count, &d->i_sample_number))
-            return 0;
-        for (uint32_t i = 0; i < d->i_entry_count; ++i)
-            d->i_sample_number[i] = r.Get4() - 1;
-    }
+    const auto sample = [&](uint32_t i) { d->i_sample_number[i] = r.Get4() - 1; };
+    if (!Mp4ReadTables(d->i_entry_count, sample, &d->i_sample_number))
+        return 0;
     MP4_LOG(stream, ELOG_LEVEL_DEBUG, "read box: \"stss\" entry-count %d",
             static_cast<int>(d->i_entry_count));
     return 1;
@@ -435,8 +404,7 @@ int MP4_ReadBox_stss(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_stss(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_stss>(box);
-    free(d->i_sample_number);
-    d->i_sample_number = nullptr;
+    Mp4FreeTables(&d->i_sample_number);
 }
 
 int MP4_ReadBox_stsh(StreamBase *stream, MP4_Box_s *box)
@@ -444,14 +412,12 @@ int MP4_ReadBox_stsh(StreamBase *stream, MP4_Box_s *box)
     MP4_READER_BEGIN(MP4_BoxData_stsh)
     r.GetFullHeader(d->i_version, d->i_flags);
     d->i_entry_count = r.EntriesFit(r.Get4(), 8);
-    if (d->i_entry_count) {
-        if (!Mp4NewTables(d->i_entry_count, &d->i_shadowed_sample_number, &d->i_sync_sample_number))
-            return 0;
-        for (uint32_t i = 0; i < d->i_entry_count; ++i) {
-            d->i_shadowed_sample_number[i] = r.Get4();
-            d->i_sync_sample_number[i] = r.Get4();
-        }
-    }
+    const auto entry = [&](uint32_t i) {
+        d->i_shadowed_sample_number[i] = r.Get4();
+        d->i_sync_sample_number[i] = r.Get4();
+    };
+    if (!Mp4ReadTables(d->i_entry_count, entry, &d->i_shadowed_sample_number, &d->i_sync_sample_number))
+        return 0;
     MP4_LOG(stream, ELOG_LEVEL_DEBUG, "read box: \"stsh\" entry-count %d",
             static_cast<int>(d->i_entry_count));
     return 1;
@@ -460,9 +426,7 @@ int MP4_ReadBox_stsh(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_stsh(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_stsh>(box);
-    free(d->i_shadowed_sample_number);
-    free(d->i_sync_sample_number);
-    d->i_shadowed_sample_number = d->i_sync_sample_number = nullptr;
+    Mp4FreeTables(&d->i_shadowed_sample_number, &d->i_sync_sample_number);
 }
 
 int MP4_ReadBox_stdp(StreamBase *stream, MP4_Box_s *box)
@@ -470,12 +434,9 @@ int MP4_ReadBox_stdp(StreamBase *stream, MP4_Box_s *box)
     MP4_READER_BEGIN(MP4_BoxData_stdp)
     r.GetFullHeader(d->i_version, d->i_flags);
     const uint32_t count = r.EntriesFit(UINT32_MAX, 2);
-    if (count) {
-        if (!Mp4NewTables(count, &d->i_priority))
-            return 0;
-        for (uint32_t i = 0; i < count; ++i)
-            d->i_priority[i] = r.Get2();
-    }
+    const auto priority = [&](uint32_t i) { d->i_priority[i] = r.Get2(); };
+    if (!Mp4ReadTables(count, priority, &d->i_priority))
+        return 0;
     MP4_LOG(stream, ELOG_LEVEL_DEBUG, "read box: \"stdp\" entry-count %lld", static_cast<long long>(count));
     return 1;
 }
@@ -483,8 +444,7 @@ int MP4_ReadBox_stdp(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_stdp(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_stdp>(box);
-    free(d->i_priority);
-    d->i_priority = nullptr;
+    Mp4FreeTables(&d->i_priority);
 }
 
 int MP4_ReadBox_padb(StreamBase *stream, MP4_Box_s *box)
@@ -494,28 +454,22 @@ int MP4_ReadBox_padb(StreamBase *stream, MP4_Box_s *box)
     d->i_sample_count = r.Get4();
     const uint32_t count =
         r.EntriesFit(static_cast<uint32_t>((static_cast<uint64_t>(d->i_sample_count) + 1) / 2), 1);
-    if (count) {
-        if (!Mp4NewTables(count, &d->i_reserved1, &d->i_pad2, &d->i_reserved2, &d->i_pad1))
-            return 0;
-        for (uint32_t i = 0; i < count; ++i) {
-            const uint8_t v = r.Get1();
-            d->i_reserved1[i] = (v >> 7) & 0x1;
-            d->i_pad2[i] = (v >> 4) & 0x7;
-            d->i_reserved2[i] = (v >> 3) & 0x1;
-            d->i_pad1[i] = v & 0x7;
-        }
-    }
+    const auto entry = [&](uint32_t i) {
+        const uint8_t v = r.Get1();
+        d->i_reserved1[i] = (v >> 7) & 0x1;
+        d->i_pad2[i] = (v >> 4) & 0x7;
+        d->i_reserved2[i] = (v >> 3) & 0x1;
+        d->i_pad1[i] = v & 0x7;
+    };
+    if (!Mp4ReadTables(count, entry, &d->i_reserved1, &d->i_pad2, &d->i_reserved2, &d->i_pad1))
+        return 0;
     return 1;
 }
 
 void MP4_FreeBox_padb(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_padb>(box);
-    free(d->i_reserved1);
-    free(d->i_pad2);
-    free(d->i_reserved2);
-    free(d->i_pad1);
-    d->i_reserved1 = d->i_pad2 = d->i_reserved2 = d->i_pad1 = nullptr;
+    Mp4FreeTables(&d->i_reserved1, &d->i_pad2, &d->i_reserved2, &d->i_pad1);
 }
 
 int MP4_ReadBox_elst(StreamBase *stream, MP4_Box_s *box)
@@ -524,22 +478,20 @@ int MP4_ReadBox_elst(StreamBase *stream, MP4_Box_s *box)
     r.GetFullHeader(d->i_version, d->i_flags);
     const bool wide = d->i_version == 1;
     d->i_entry_count = r.EntriesFit(r.Get4(), wide ? 20 : 12);
-    if (d->i_entry_count) {
-        if (!Mp4NewTables(d->i_entry_count, &d->i_segment_duration, &d->i_media_time,
-                          &d->i_media_rate_integer, &d->i_media_rate_fraction))
-            return 0;
-        for (uint32_t i = 0; i < d->i_entry_count; ++i) {
-            if (wide) {
-                d->i_segment_duration[i] = r.Get8();
-                d->i_media_time[i] = static_cast<int64_t>(r.Get8());
-            } else {
-                d->i_segment_duration[i] = r.Get4();
-                d->i_media_time[i] = static_cast<int32_t>(r.Get4());
-            }
-            d->i_media_rate_integer[i] = r.Get2();
-            d->i_media_rate_fraction[i] = r.Get2();
+    const auto entry = [&](uint32_t i) {
+        if (wide) {
+            d->i_segment_duration[i] = r.Get8();
+            d->i_media_time[i] = static_cast<int64_t>(r.Get8());
+        } else {
+            d->i_segment_duration[i] = r.Get4();
+            d->i_media_time[i] = static_cast<int32_t>(r.Get4());
         }
-    }
+        d->i_media_rate_integer[i] = r.Get2();
+        d->i_media_rate_fraction[i] = r.Get2();
+    };
+    if (!Mp4ReadTables(d->i_entry_count, entry, &d->i_segment_duration, &d->i_media_time,
+                       &d->i_media_rate_integer, &d->i_media_rate_fraction))
+        return 0;
     MP4_LOG(stream, ELOG_LEVEL_DEBUG, "read box: \"elst\" entry-count %lu",
             static_cast<unsigned long>(d->i_entry_count));
     return 1;
@@ -548,13 +500,8 @@ int MP4_ReadBox_elst(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_elst(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_elst>(box);
-    free(d->i_segment_duration);
-    free(d->i_media_time);
-    free(d->i_media_rate_integer);
-    free(d->i_media_rate_fraction);
-    d->i_segment_duration = nullptr;
-    d->i_media_time = nullptr;
-    d->i_media_rate_integer = d->i_media_rate_fraction = nullptr;
+    Mp4FreeTables(&d->i_segment_duration, &d->i_media_time, &d->i_media_rate_integer,
+                  &d->i_media_rate_fraction);
 }
 
 // --- notices, references, compressed movies, protection ------------------------------------
@@ -573,8 +520,7 @@ int MP4_ReadBox_cprt(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_cprt(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_cprt>(box);
-    free(d->psz_notice);
-    d->psz_notice = nullptr;
+    Mp4FreeTables(&d->psz_notice);
 }
 
 int MP4_ReadBox_dcom(StreamBase *stream, MP4_Box_s *box)
@@ -607,8 +553,7 @@ int MP4_ReadBox_cmvd(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_cmvd(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_cmvd>(box);
-    free(d->p_data);
-    d->p_data = nullptr;
+    Mp4FreeTables(&d->p_data);
 }
 
 int MP4_ReadBox_rdrf(StreamBase *stream, MP4_Box_s *box)
@@ -630,8 +575,7 @@ int MP4_ReadBox_rdrf(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_rdrf(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_rdrf>(box);
-    free(d->psz_ref);
-    d->psz_ref = nullptr;
+    Mp4FreeTables(&d->psz_ref);
 }
 
 int MP4_ReadBox_rmdr(StreamBase *stream, MP4_Box_s *box)
@@ -727,8 +671,7 @@ int MP4_ReadBox_0xa9xxx(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_0xa9xxx(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_0xa9xxx>(box);
-    free(d->psz_text);
-    d->psz_text = nullptr;
+    Mp4FreeTables(&d->psz_text);
 }
 
 int MP4_ReadBox_gnre(StreamBase *stream, MP4_Box_s *box)
@@ -767,11 +710,9 @@ int MP4_ReadBox_tref_generic(StreamBase *stream, MP4_Box_s *box)
     d->i_entry_count = r.EntriesFit(UINT32_MAX, 4);
     if (!d->i_entry_count)
         return 0;
-    d->i_track_ID = Mp4NewTable<uint32_t>(d->i_entry_count);
-    if (!d->i_track_ID)
+    const auto track = [&](uint32_t i) { d->i_track_ID[i] = r.Get4(); };
+    if (!Mp4ReadTables(d->i_entry_count, track, &d->i_track_ID))
         return 0;
-    for (uint32_t i = 0; i < d->i_entry_count; ++i)
-        d->i_track_ID[i] = r.Get4();
     MP4_LOG(stream, ELOG_LEVEL_DEBUG, "read box: \"chap\" %d references", static_cast<int>(d->i_entry_count));
     return 1;
 }
@@ -779,8 +720,7 @@ int MP4_ReadBox_tref_generic(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_tref_generic(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_tref_generic>(box);
-    free(d->i_track_ID);
-    d->i_track_ID = nullptr;
+    Mp4FreeTables(&d->i_track_ID);
 }
 
 int MP4_ReadBox_chpl(StreamBase *stream, MP4_Box_s *box)

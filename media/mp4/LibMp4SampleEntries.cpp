@@ -115,8 +115,7 @@ int MP4_ReadBox_sample_vide(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_sample_vide(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_sample_vide>(box);
-    free(d->p_qt_image_description);
-    d->p_qt_image_description = nullptr;
+    Mp4FreeTables(&d->p_qt_image_description);
 }
 
 int MP4_ReadBox_sample_soun(StreamBase *stream, MP4_Box_s *box)
@@ -184,8 +183,7 @@ int MP4_ReadBox_sample_soun(StreamBase *stream, MP4_Box_s *box)
 void MP4_FreeBox_sample_soun(MP4_Box_s *box)
 {
     auto *d = MP4_BoxData<MP4_BoxData_sample_soun>(box);
-    free(d->p_qt_description);
-    d->p_qt_description = nullptr;
+    Mp4FreeTables(&d->p_qt_description);
 }
 
 int MP4_ReadBox_sample_mp4s(StreamBase *stream, MP4_Box_s *box)

@@ -100,6 +100,25 @@ bool Mp4NewTables(uint32_t count, T **...tables)
     return ok;
 }
 
+// Creates the tables with `count` entries and fills entry i of each through readEntry(i): false
+// when one cannot be created (as Mp4NewTables).
+template <typename ReadEntry, typename... T>
+bool Mp4ReadTables(uint32_t count, ReadEntry readEntry, T **...tables)
+{
+    if (!Mp4NewTables(count, tables...))
+        return false;
+    for (uint32_t i = 0; i < count; ++i)
+        readEntry(i);
+    return true;
+}
+
+// Frees each table and forgets it: the body of a record's free operation.
+template <typename... T>
+void Mp4FreeTables(T **...tables)
+{
+    ((free(*tables), *tables = nullptr), ...);
+}
+
 // Driver steps the readers call (LibMp4.cpp).
 int MP4_ReadBoxContainerRaw(StreamBase *stream, MP4_Box_s *container);
 int MP4_ReadBoxContainer(StreamBase *stream, MP4_Box_s *container);

@@ -45,41 +45,35 @@ Block *CreateAnnexbNAL(const uint8_t *data, int size)
     return b;
 }
 
-uint8_t *h264_avcC_to_AnnexB_NAL(const uint8_t *record, int size, int *outSize, int *lengthSize)
+bool CopyConfigRecordUnits(const uint8_t *record, int size, int count, int *pos, uint8_t *out, int *written)
 {
-    *outSize = 0;
-    if (!record || size < 12)
-        return nullptr;
-    *lengthSize = (record[4] & 0x03) + 1;
-    // A first pass measures, a second copies.
+    for (int i = 0; i < count; ++i) {
+        if (size - *pos < 2)
+            return false;
+        const int len = (record[*pos] << 8) | record[*pos + 1];
+        *pos += 2;
+        if (len > size - *pos)
+            return false;
+        if (out) {
+            memcpy(out + *written, "\0\0\0\1", 4);
+            memcpy(out + *written + 4, record + *pos, static_cast<size_t>(len));
+        }
+        *written += 4 + len;
+        *pos += len;
+    }
+    return true;
+}
+
+uint8_t *ConfigRecordToAnnexB(const uint8_t *record, int size, ConfigRecordWalk walk, int *outSize)
+{
+    // A first pass measures and checks, a second copies.
     uint8_t *out = nullptr;
     int total = 0;
     for (int pass = 0; pass < 2; ++pass) {
-        int pos = 5;
         int written = 0;
-        for (int kind = 0; kind < 2; ++kind) {
-            if (pos >= size)
-                break;
-            const int count = kind == 0 ? (record[pos] & 0x1F) : record[pos];
-            ++pos;
-            for (int i = 0; i < count; ++i) {
-                if (size - pos < 2) {
-                    free(out);
-                    return nullptr;
-                }
-                const int len = (record[pos] << 8) | record[pos + 1];
-                pos += 2;
-                if (len > size - pos) {
-                    free(out);
-                    return nullptr;
-                }
-                if (out) {
-                    memcpy(out + written, "\0\0\0\1", 4);
-                    memcpy(out + written + 4, record + pos, static_cast<size_t>(len));
-                }
-                written += 4 + len;
-                pos += len;
-            }
+        if (!walk(record, size, out, &written)) {
+            free(out);
+            return nullptr;
         }
         if (pass == 0) {
             total = written;
@@ -92,4 +86,28 @@ uint8_t *h264_avcC_to_AnnexB_NAL(const uint8_t *record, int size, int *outSize, 
     }
     *outSize = total;
     return out;
+}
+
+uint8_t *h264_avcC_to_AnnexB_NAL(const uint8_t *record, int size, int *outSize, int *lengthSize)
+{
+    *outSize = 0;
+    if (!record || size < 12)
+        return nullptr;
+    *lengthSize = (record[4] & 0x03) + 1;
+    // The SPS array (a 5-bit count), then the PPS array (an 8-bit count).
+    return ConfigRecordToAnnexB(
+        record, size,
+        [](const uint8_t *record, int size, uint8_t *out, int *written) {
+            int pos = 5;
+            for (int kind = 0; kind < 2; ++kind) {
+                if (pos >= size)
+                    break;
+                const int count = kind == 0 ? (record[pos] & 0x1F) : record[pos];
+                ++pos;
+                if (!CopyConfigRecordUnits(record, size, count, &pos, out, written))
+                    return false;
+            }
+            return true;
+        },
+        outSize);
 }

@@ -7,6 +7,7 @@
 #include "media/Block.h"
 #include "media/packetizer/BitStream.h"
 #include "media/packetizer/BlockChain.h"
+#include "media/packetizer/H264Nal.h"
 #include "media/packetizer/Mpeg4Stream.h"
 
 namespace HevcParser {
@@ -387,6 +388,24 @@ Block *TakePendingPicture(PacketizerVideoState &v)
     return BlockChainGather(frame);
 }
 
+// Replaces the parameter set in `slot` by the one in `p` (the slot stays empty when it cannot
+// be decoded) and keeps the first one of its kind for the configuration record.
+template <typename Set>
+bool StoreParameterSet(Set *&slot, uint8_t **first, int *firstSize, const uint8_t *p, int size,
+                       bool (*decode)(const uint8_t *, int, Set *))
+{
+    delete slot;
+    slot = nullptr;
+    RefreshEmptyNALValue(first, firstSize, p, size);
+    Set *set = new Set();
+    if (!decode(p, size, set)) {
+        delete set;
+        return false;
+    }
+    slot = set;
+    return true;
+}
+
 }  // namespace HevcParser
 
 Block *ParseNALBlockHEVC(Mpeg4Stream *stream, bool *used_ts, Block *nal)
@@ -467,37 +486,15 @@ bool InsertXPS(Mpeg4Stream *stream, int nal_type, int id, Block *nal)
         return false;
 
     bool decoded = false;
-    if (nal_type == HEVC_NAL_VPS) {
-        delete v.hevc_vps[id];
-        v.hevc_vps[id] = nullptr;
-        RefreshEmptyNALValue(&v.first_vps, &v.first_vps_size, p, size);
-        HevcVps *vps = new HevcVps();
-        decoded = HevcParser::DecodeVps(p, size, vps);
-        if (decoded)
-            v.hevc_vps[id] = vps;
-        else
-            delete vps;
-    } else if (nal_type == HEVC_NAL_SPS) {
-        delete v.hevc_sps[id];
-        v.hevc_sps[id] = nullptr;
-        RefreshEmptyNALValue(&v.first_sps, &v.first_sps_size, p, size);
-        HevcSps *sps = new HevcSps();
-        decoded = HevcParser::DecodeSps(p, size, sps);
-        if (decoded)
-            v.hevc_sps[id] = sps;
-        else
-            delete sps;
-    } else {
-        delete v.hevc_pps[id];
-        v.hevc_pps[id] = nullptr;
-        RefreshEmptyNALValue(&v.first_pps, &v.first_pps_size, p, size);
-        HevcPps *pps = new HevcPps();
-        decoded = HevcParser::DecodePps(p, size, pps);
-        if (decoded)
-            v.hevc_pps[id] = pps;
-        else
-            delete pps;
-    }
+    if (nal_type == HEVC_NAL_VPS)
+        decoded = HevcParser::StoreParameterSet(v.hevc_vps[id], &v.first_vps, &v.first_vps_size, p, size,
+                                                HevcParser::DecodeVps);
+    else if (nal_type == HEVC_NAL_SPS)
+        decoded = HevcParser::StoreParameterSet(v.hevc_sps[id], &v.first_sps, &v.first_sps_size, p, size,
+                                                HevcParser::DecodeSps);
+    else
+        decoded = HevcParser::StoreParameterSet(v.hevc_pps[id], &v.first_pps, &v.first_pps_size, p, size,
+                                                HevcParser::DecodePps);
     if (!decoded) {
         static const char *const kNames[3] = {"VPS", "SPS", "PPS"};
         VTRY_LOG(LOG_CATEG_INVALID, LOG_LEVEL_INVALID, "Failed decoding %s id %d",
@@ -555,50 +552,23 @@ uint8_t *hevc_hvcC_to_AnnexB_NAL(const uint8_t *record, int size, int *outSize, 
     if (!record || size < 23)
         return nullptr;
     *lengthSize = (record[21] & 0x03) + 1;
-    uint8_t *out = nullptr;
-    int total = 0;
-    // A first pass measures and checks, a second copies.
-    for (int pass = 0; pass < 2; ++pass) {
-        const int arrays = record[22];
-        int pos = 23;
-        int written = 0;
-        for (int a = 0; a < arrays; ++a) {
-            if (size - pos < 3) {
-                free(out);
-                return nullptr;
+    // Each array: a type byte, a 16-bit count, then its units.
+    return ConfigRecordToAnnexB(
+        record, size,
+        [](const uint8_t *record, int size, uint8_t *out, int *written) {
+            const int arrays = record[22];
+            int pos = 23;
+            for (int a = 0; a < arrays; ++a) {
+                if (size - pos < 3)
+                    return false;
+                const int count = (record[pos + 1] << 8) | record[pos + 2];
+                pos += 3;
+                if (!CopyConfigRecordUnits(record, size, count, &pos, out, written))
+                    return false;
             }
-            const int count = (record[pos + 1] << 8) | record[pos + 2];
-            pos += 3;
-            for (int n = 0; n < count; ++n) {
-                if (size - pos < 2) {
-                    free(out);
-                    return nullptr;
-                }
-                const int len = (record[pos] << 8) | record[pos + 1];
-                pos += 2;
-                if (len > size - pos) {
-                    free(out);
-                    return nullptr;
-                }
-                if (out) {
-                    memcpy(out + written, "\0\0\0\1", 4);
-                    memcpy(out + written + 4, record + pos, static_cast<size_t>(len));
-                }
-                written += 4 + len;
-                pos += len;
-            }
-        }
-        if (pass == 0) {
-            total = written;
-            if (total == 0)
-                return nullptr;
-            out = static_cast<uint8_t *>(malloc(static_cast<size_t>(total)));
-            if (!out)
-                return nullptr;
-        }
-    }
-    *outSize = total;
-    return out;
+            return true;
+        },
+        outSize);
 }
 
 bool hevc_parse_inner_profile_tier_level_rbsp(__tag_BITS_STREAN *bs)

@@ -518,12 +518,7 @@ void DemuxRtsp::Abort()
 
 int DemuxRtsp::Close()
 {
-    if (m_info)
-        m_info->SetDemux(nullptr);
-    Abort();
-    CodecNameSetup::WakeOutputs(m_videoES, m_audioES, BLOCK_FIFO_CLOSING);
-    if (m_thread)
-        ThreadStop();
+    StopForClose(m_videoES, m_audioES);
     DoCloseStream();
     delete m_videoES;
     m_videoES = nullptr;

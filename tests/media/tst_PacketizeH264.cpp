@@ -11,6 +11,7 @@
 #include "PacketizerFeed.h"
 #include "media/Block.h"
 #include "media/packetizer/BlockChain.h"
+#include "media/packetizer/H264Nal.h"
 #include "media/packetizer/Mpeg4Stream.h"
 #include "media/packetizer/PacketizeMpeg4Video.h"
 
@@ -211,6 +212,14 @@ QStringList Describe(const QList<Out> &outs, const QList<QByteArray> &units)
     return described;
 }
 
+// One parameter-set array of an avcC record: the count byte, then the unit (an Annex B unit with
+// a 4-byte start code) behind its 16-bit length.
+QByteArray AvcCArray(char countByte, const QByteArray &unit)
+{
+    QByteArray array(1, countByte);
+    return array.append(char(0)).append(static_cast<char>(unit.size() - 4)).append(unit.mid(4));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(SpsParams)
@@ -224,6 +233,8 @@ private slots:
     void piecesGiveTheSamePictures();
     void configurationPrimesParameterSets_data();
     void configurationPrimesParameterSets();
+    void avcCRecord_data();
+    void avcCRecord();
     void unsupportedFourcc();
     void outputsCarryInputTimestamp();
     void corruptedInputDropsPicture();
@@ -354,9 +365,8 @@ void tst_PacketizeH264::configurationPrimesParameterSets_data()
 
     const QByteArray sps = Sps(0);
     const QByteArray pps = Pps(0, 0);
-    QByteArray avcc("\x01\x42\x00\x1E\xFF\xE1", 6);
-    avcc.append(char(0)).append(static_cast<char>(sps.size() - 4)).append(sps.mid(4));
-    avcc.append('\x01').append(char(0)).append(static_cast<char>(pps.size() - 4)).append(pps.mid(4));
+    const QByteArray avcc =
+        QByteArray("\x01\x42\x00\x1E\xFF", 5) + AvcCArray('\xE1', sps) + AvcCArray('\x01', pps);
     QTest::newRow("avc1 with an avcC record") << VTRY_FOURCC('a', 'v', 'c', '1') << avcc << sps + pps;
     QTest::newRow("H264 with Annex B sets") << VTRY_FOURCC('H', '2', '6', '4') << sps + pps << sps + pps;
 }
@@ -377,6 +387,48 @@ void tst_PacketizeH264::configurationPrimesParameterSets()
     const QList<QByteArray> units{Sps(0), Pps(0, 0), Idr(0, 0), Coded('P', 1, 2), kAud, kAud};
     const QList<Out> outs = PacketizerFeed::Feed(s, units.mid(2));
     QCOMPARE(Describe(outs, units), (QStringList{"I:0,1,2", "P:3"}));
+}
+
+void tst_PacketizeH264::avcCRecord_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("annexB");
+    QTest::addColumn<int>("lengthSize");
+
+    const QByteArray sps = Sps(0);
+    const QByteArray pps = Pps(0, 0);
+    const QByteArray spsArray = AvcCArray('\xE1', sps);
+    const QByteArray ppsArray = AvcCArray('\x01', pps);
+    const QByteArray head("\x01\x42\x00\x1E\xFF", 5);
+    const QByteArray good = head + spsArray + ppsArray;
+    QTest::newRow("SPS and PPS") << good << sps + pps << 4;
+    QTest::newRow("two-byte lengths")
+        << QByteArray("\x01\x42\x00\x1E\xFD", 5) + spsArray + ppsArray << sps + pps << 2;
+    QTest::newRow("no PPS count") << head + spsArray << sps << 4;
+    QTest::newRow("NAL running past the end") << good.left(good.size() - 1) << QByteArray() << 4;
+    // Two SPS announced: the first whole, the second's length one byte short.
+    const QByteArray shortSecond = QByteArray::fromHex("e200046162636400");
+    QTest::newRow("second length cut short") << head + shortSecond << QByteArray() << 4;
+    QTest::newRow("no sets") << head + QByteArray("\xE0\x00", 2) + QByteArray(5, char(0)) << QByteArray()
+                             << 4;
+    QTest::newRow("shorter than 12 bytes") << good.left(11) << QByteArray() << 4;
+}
+
+void tst_PacketizeH264::avcCRecord()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, annexB);
+    QFETCH(int, lengthSize);
+    int size = -1;
+    int length = 0;
+    uint8_t *out = h264_avcC_to_AnnexB_NAL(reinterpret_cast<const uint8_t *>(record.constData()),
+                                           record.size(), &size, &length);
+    QCOMPARE(out == nullptr, annexB.isEmpty());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(out), out ? size : 0).toHex(), annexB.toHex());
+    QCOMPARE(size, out ? annexB.size() : 0);
+    if (out)
+        QCOMPARE(length, lengthSize);
+    free(out);
 }
 
 void tst_PacketizeH264::unsupportedFourcc()

@@ -334,6 +334,8 @@ void tst_WebApiWire::replyShape_data()
     QTest::newRow("text true") << R"({"success":"true","data":7})" << 0 << "7";
     QTest::newRow("text True is a failure") << R"({"success":"True","error":{"code":117}})" << 117
                                             << R"({"error":{"code":117},"success":"True"})";
+    QTest::newRow("text false with code 0 stays a failure")
+        << R"({"success":"false","error":{"code":0}})" << -1 << R"({"error":{"code":0},"success":"false"})";
     QTest::newRow("number is no success") << R"({"success":1,"data":1})" << -1 << "1";
     QTest::newRow("null is no success")
         << R"({"success":null,"error":{"code":119}})" << 119 << R"({"error":{"code":119},"success":null})";
