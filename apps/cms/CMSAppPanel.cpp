@@ -202,7 +202,8 @@ void CMSAppPanel::Update(const QList<QModelIndex> &selected)
     for (AppIcon *icon : m_icons) {
         icon->setEnabled(usable);
     }
-    if (usable) {
+    // A query still pending for this server answers this update too: kept, not sent again.
+    if (usable && !(m_pendingId > 0 && m_queriedCrvId == crvId)) {
         SendRecAddOnsWebApi(crvId);
     }
 }

@@ -5,9 +5,10 @@
 // when that server's status is normal; then the server's add-on services are asked for
 // ("BORV.Vantory.AddOns" "List" through the host), which decide the icons of service-bound apps
 // (a failed or malformed answer hides them all); the analytics app shows by the server's model.
-// At most one add-on query is pending: a new one aborts it. With no or several servers selected
-// the tab shows its empty view. The tab is as tall as the rows its shown icons take at its width
-// (one row at least, for the empty view), up to the skin's panel height; more rows scroll.
+// At most one add-on query is pending: one for another server aborts it; an update for the
+// server it asks about keeps it. With no or several servers selected the tab shows its empty
+// view. The tab is as tall as the rows its shown icons take at its width (one row at least, for
+// the empty view), up to the skin's panel height; more rows scroll.
 // GUI thread only.
 
 #include <QList>

@@ -207,9 +207,13 @@ void CMSServerListBase::InitList()
     m_delegate->SetIconBorderVisible(false);
     m_listView->setModel(m_proxy);
     m_listView->SetItemDelegate(m_delegate);
-    // Every change of the selection, by mouse, keyboard or a rebuild, recomputes the buttons.
-    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { SlotUpdateBtnStatus(); });
+    // Every change of the selection, by mouse, keyboard or a rebuild, recomputes the buttons; a
+    // fill's own changes wait for the one update that ends it.
+    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_filling) {
+            SlotUpdateBtnStatus();
+        }
+    });
     m_listView->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
     connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
     connect(m_delegate, &CMSServerDelegate::SigStopFailover, this,
@@ -577,6 +581,7 @@ const Json::Value &CMSServerListBase::KeptRecord(const Json::Value &row) const
 void CMSServerListBase::SlotLoad(const BorvWebApiStore *pStore, const RecordPtrList &Records)
 {
     BeforeFill();
+    m_filling = true;
     bool inPlace = Records.size() == m_model->rowCount();
     if (inPlace) {
         int first = m_model->rowCount();
@@ -638,6 +643,7 @@ void CMSServerListBase::SlotLoad(const BorvWebApiStore *pStore, const RecordPtrL
             m_listView->setCurrentIndex(m_proxy->index(0, 0));
         }
     }
+    m_filling = false;
     SlotUpdateBtnStatus();
     UpdateEmptyStyle();
     m_reloadTimer->start(!inPlace && busy ? kBusyReloadMs : kReloadMs);

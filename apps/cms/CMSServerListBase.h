@@ -296,4 +296,6 @@ private:
     bool m_categReady = false;
     bool m_loadFailed = false;
     bool m_lastInPlace = false;
+    // Within SlotLoad: the selection's changes leave the buttons and panel to its last step.
+    bool m_filling = false;
 };

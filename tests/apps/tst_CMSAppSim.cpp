@@ -180,6 +180,7 @@ private slots:
     void questionsTakeIdsAtOpening();
     void manualFailoverAndStop();
     void appPanelFollowsSelection();
+    void appPanelAsksOncePerChange();
     void appPanelHoldsItsIconRows_data();
     void appPanelHoldsItsIconRows();
     void appOfServerOpensAndCloses();
@@ -2400,6 +2401,43 @@ void tst_CMSAppSim::appPanelFollowsSelection()
     QVERIFY(shown(BORV_APP(57)));             // service 13 enabled on 13
     QVERIFY(!shown(BORV_APP(56)));            // service 10: its later element says disabled
     QVERIFY(!shown(APP_LMX));                 // 6's answer never applied
+}
+
+// A load asks the add-ons of the server it selects once, and a change of selection asks once
+// more: a second update with the same server aborted the first query and sent it again.
+void tst_CMSAppSim::appPanelAsksOncePerChange()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    QVERIFY(WebApiIdle::Wait());
+    QVERIFY(Entry() != QLatin1String("-1"));
+    CMSAppPanel *panel = List()->GetAppPanel();
+    int aborted = 0;
+    const QMetaObject::Connection counting = connect(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqAborted,
+                                                     this, [&aborted](int) { ++aborted; });
+    const auto asked = [this] {
+        int count = 0;
+        for (const Json::Value &entry : m_sim.Log()) {
+            const Json::Value &call = entry["params"]["webAPI"];
+            count += entry["api"].asString() == "BORV.Vantory.CMS" && call["api"].asString() == "BORV.Vantory.AddOns" &&
+                     call["method"].asString() == "List";
+        }
+        return count;
+    };
+    const int opened = asked();
+    // Another entry rebuilds the list, which selects its first row.
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    QVERIFY(WebApiIdle::Wait());
+    QCOMPARE(panel->GetQueriedCrvId(), List()->GetProxyModel()->index(0, 0).data(CMS_ROLE_ID).toInt());
+    QCOMPARE(aborted, 0);
+    QCOMPARE(asked() - opened, 1);
+    SelectIds({6});
+    QVERIFY(WebApiIdle::Wait());
+    QCOMPARE(panel->GetQueriedCrvId(), 6);
+    QCOMPARE(aborted, 0);
+    QCOMPARE(asked() - opened, 2);
+    disconnect(counting);
 }
 
 void tst_CMSAppSim::appPanelHoldsItsIconRows_data()
