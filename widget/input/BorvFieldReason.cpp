@@ -627,6 +627,11 @@ void BorvFieldReason::Place()
             wrapped = QRect();
         }
     }
+    if (m_rowBox) {
+        // Beside the field on a few lines it fits only thanks to the row grown for it below the
+        // field: it stays below (dropping the growth would bring it below again, and so on).
+        wrapped = QRect();
+    }
     if (free || wrapped.isValid()) {
         DropRoom();
     }
@@ -740,6 +745,9 @@ void BorvFieldReason::Place()
             return;
         }
         if (m_room || m_gridRow >= 0 || m_rowBox) {
+            if (m_rowBox) {
+                GrowRowBox(height);  // as tall as the note it now holds, no taller
+            }
             if (m_room) {
                 y = std::max(y, m_room->mapTo(host, QPoint(0, 0)).y());
             }
