@@ -1038,8 +1038,8 @@ void tst_IOModuleListSim::historyListedFilteredPushedCleared()
     QCOMPARE(history->GetConditionBar()->isHidden(), true);
 }
 
-// A central host's history by server: the whole-history entries say why they are off; the host's
-// history cleared leaves its server listed at 0 (no "-1 item(s)", the category column kept).
+// A central host's history by server: every server is listed; the whole-history entries say why they
+// are off; the host's history cleared leaves its server listed at 0 (no "-1 item(s)", the category column kept).
 void tst_IOModuleListSim::historyClearedOnTheServerList()
 {
     Close();
@@ -1052,6 +1052,15 @@ void tst_IOModuleListSim::historyClearedOnTheServerList()
     QTRY_VERIFY_WITH_TIMEOUT(history->IsActivated() && !history->GetCategory()->IsLoading(), kWaitMs);
     QCOMPARE(history->GetCurrentKey(), QStringLiteral("server"));
     QTRY_VERIFY_WITH_TIMEOUT(history->GetCategory()->GetCurrentEntryCount() > 0, kWaitMs);
+    // Every server with I/O modules is listed with its count, not the host alone.
+    QStringList servers;
+    for (int i = 0; i < history->GetCategory()->GetTreeWidget()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = history->GetCategory()->GetTreeWidget()->topLevelItem(i);
+        servers << item->data(CATEG_COL_TOP_KEY, Qt::UserRole).toString() + QLatin1Char(':') +
+                       QString::number(item->data(CATEG_COL_COUNT, Qt::UserRole).toInt());
+    }
+    servers.sort();
+    QCOMPARE(servers, QStringList({QStringLiteral("0:70"), QStringLiteral("3:6"), QStringLiteral("5:4")}));
     auto *clearAll = qobject_cast<QPushButton *>(history->GetControl(QStringLiteral("clearAll")));
     auto *downloadAll = qobject_cast<QPushButton *>(history->GetControl(QStringLiteral("downloadAll")));
     for (QPushButton *all : {clearAll, downloadAll}) {

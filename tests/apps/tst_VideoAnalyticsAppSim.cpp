@@ -144,6 +144,7 @@ class tst_VideoAnalyticsAppSim : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void fixtureResultPlays();
     void listsAndCommands();
     void deleteKeepingAndRemoving();
     void refusalsAndLimit_data();
@@ -1443,6 +1444,29 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
 // a refusal in the server's words that leaves the app unmasked, delete after its question (No
 // sends nothing; a locked result stays), "Delete all" naming its count, the download of several
 // results announcing their size and of one opening the clip window, and a remark saved to a row.
+// The results tab's own result of a task, a complete recording: selected, it plays and downloads.
+void tst_VideoAnalyticsAppSim::fixtureResultPlays()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    m_window->GetTabs()->setCurrentIndex(VideoAnalyticsAppWidget::kResultsTab);
+    VAHistoryTab *results = m_window->GetHistoryTab();
+    QAbstractItemModel *model = results->GetModel();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 0 && !m_window->IsMasking(), kWaitMs);
+    QModelIndex door;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (model->index(r, 0).data(332).toInt() == 9101) {
+            door = model->index(r, 0);
+        }
+    }
+    QVERIFY(door.isValid());
+    QItemSelectionModel *selection = results->GetListView()->selectionModel();
+    selection->clearSelection();
+    selection->select(door, QItemSelectionModel::Select);
+    QVERIFY(results->GetControl(QStringLiteral("play"))->isEnabled());
+    QVERIFY(results->GetControl(QStringLiteral("download"))->isEnabled());
+}
+
 void tst_VideoAnalyticsAppSim::resultActions()
 {
     QVERIFY(SignInAndOpen());

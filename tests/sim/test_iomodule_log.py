@@ -47,6 +47,11 @@ class IOModuleLogTest(AioHTTPTestCase):
         self.assertEqual((day["-1"], day["am"] + day["pm"]), (50, 50))
         every = (await self.call("LogCountByCategory", crvId=-1, timezoneOffset=0))["data"]
         self.assertEqual(every["server"], {"0": 70, "3": 6, "5": 4})
+        # The server layer asks with the host as the filter's source and lists every server.
+        layer = (await self.call("LogCountByCategory", crvId=0, blTotalCntOnly=True, timezoneOffset=0))["data"]
+        self.assertEqual((layer["server"], layer["total"]), ({"0": 70, "3": 6, "5": 4}, 80))
+        keyword = (await self.call("LogCountByCategory", crvId=0, blTotalCntOnly=True, keyword="Gate"))["data"]
+        self.assertEqual(keyword["server"], {"0": 0, "3": 0, "5": 4})
         first = (await self.call("EnumLog", crvId=0, start=0, limit=50))["data"]["logs"]
         second = (await self.call("EnumLog", crvId=0, start=50, limit=50))["data"]["logs"]
         self.assertEqual((len(first), len(second)), (50, 20))

@@ -18,10 +18,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <algorithm>
 
 #include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvWordWrapCheckBox.h"
 #include "widget/input/BorvEditableComboBox.h"
+#include "widget/input/BorvFieldSet.h"
 #include "widget/input/BorvFieldReason.h"
 #include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
@@ -827,6 +829,8 @@ private slots:
         QTest::newRow("the last row") << 3 << true;
         QTest::newRow("form rows, the window closed with the note") << 0 << false;
         QTest::newRow("grid rows") << 4 << true;
+        QTest::newRow("a row of label and field as a widget of its own, in a column") << 5 << true;
+        QTest::newRow("a field set's row of label and field, its content placed by the set") << 6 << true;
     }
     void noteBelowCoversNoOtherRow()
     {
@@ -864,6 +868,31 @@ private slots:
             grid->addWidget(next, 1, 1);
             grid->addWidget(button, 2, 0, 1, 2);
             grid->setRowStretch(3, 1);
+        } else if (layout == 5) {
+            auto *column = new QVBoxLayout(page);
+            auto *rowWidget = new QWidget(page);
+            auto *row = new QHBoxLayout(rowWidget);
+            row->addWidget(new QLabel(QStringLiteral("Name:"), rowWidget));
+            edit->setParent(rowWidget);
+            row->addWidget(edit, 1);
+            column->addWidget(rowWidget);
+            column->addWidget(nextLabel);
+            column->addWidget(next);
+            column->addWidget(button);
+        } else if (layout == 6) {
+            auto *column = new QVBoxLayout(page);
+            auto *set = new BorvFieldSet(page);
+            set->SetTitle(QStringLiteral("Client Name"));
+            auto *content = new QWidget(set);
+            auto *row = new QHBoxLayout(content);
+            row->addWidget(new QLabel(QStringLiteral("Name:"), content));
+            edit->setParent(content);
+            row->addWidget(edit, 1);
+            InitFldset(set, content, false);
+            column->addWidget(set);
+            column->addWidget(nextLabel);
+            column->addWidget(next);
+            column->addWidget(button);
         } else {
             auto *column = new QVBoxLayout(page);
             auto *row = new QHBoxLayout();
@@ -894,6 +923,14 @@ private slots:
         QCoreApplication::processEvents();
         BorvFieldReason *note = BorvFieldReason::Of(edit->window());
         QVERIFY(note && note->isVisible());
+        // The rows below move once the layouts that hold them have run (a field set's body, the
+        // set, then the column): posted one after another.
+        const auto covered = [&] {
+            return std::any_of(others.begin(), others.end(), [&](const QWidget *other) {
+                return note->geometry().intersects(QRect(other->mapTo(note->parentWidget(), QPoint(0, 0)), other->size()));
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!covered(), 2000);
         const QRect field(edit->mapTo(note->parentWidget(), QPoint(0, 0)), edit->size());
         QVERIFY(!note->geometry().intersects(field));
         QVERIFY(note->parentWidget()->rect().contains(note->geometry()));
@@ -914,7 +951,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!BorvFieldReason::Of(edit->window()) || !BorvFieldReason::Of(edit->window())->isVisible());
         if (layout != 3) {
-            QVERIFY(next->mapTo(m_window, QPoint(0, 0)).y() < nextTop);
+            QTRY_VERIFY_WITH_TIMEOUT(next->mapTo(m_window, QPoint(0, 0)).y() < nextTop, 2000);
         }
     }
 

@@ -357,10 +357,30 @@ bool BorvFieldReason::MakeRoom(int height)
     if (m_gridRow >= 0) {
         return true;
     }
-    const RowBelow row = RowBelowOf(Beside(m_field), parentWidget());
+    if (m_rowBox) {
+        GrowRowBox(height);
+        return true;
+    }
+    const QWidget *beside = Beside(m_field);
+    const RowBelow row = RowBelowOf(beside, parentWidget());
     QWidget *owner = row.column ? row.column->parentWidget() : nullptr;
     if (!owner) {
-        return false;
+        // No column lays out the field's row: its container is the row itself, its label and
+        // field side by side (a panel's content, placed by the panel and not by a layout). The
+        // row grows at its bottom by the note, and so its container, which moves what follows.
+        const QWidget *container = beside->parentWidget();
+        auto *box = container && container != parentWidget() ? qobject_cast<QBoxLayout *>(container->layout())
+                                                              : nullptr;
+        RowBelow inRow;
+        if (!box || (box->direction() != QBoxLayout::LeftToRight && box->direction() != QBoxLayout::RightToLeft) ||
+            !FindRow(box, beside, &inRow)) {
+            return false;
+        }
+        m_rowBox = box;
+        m_rowBoxMargins = box->contentsMargins();
+        m_rowBoxHeight = container->height();
+        GrowRowBox(height);
+        return true;
     }
     if (auto *grid = qobject_cast<QGridLayout *>(row.column)) {
         // The field's row as tall as its field and the note, its items at its top.
@@ -400,6 +420,22 @@ bool BorvFieldReason::MakeRoom(int height)
     return true;
 }
 
+void BorvFieldReason::GrowRowBox(int height)
+{
+    using namespace BorvFieldReasonFile;
+    QMargins margins = m_rowBoxMargins;
+    margins.setBottom(margins.bottom() + height + kGap);
+    if (m_rowBox->contentsMargins() != margins) {
+        m_rowBox->setContentsMargins(margins);
+        m_rowBox->activate();
+    }
+    // A row that no layout places (a panel's content) is made taller here; the panel follows it.
+    QWidget *row = m_rowBox->parentWidget();
+    if (row && row->parentWidget() && !row->parentWidget()->layout()) {
+        row->resize(row->width(), m_rowBoxHeight + height + kGap);
+    }
+}
+
 bool BorvFieldReason::MakeRowRoom(QTableView *table, int height)
 {
     using namespace BorvFieldReasonFile;
@@ -435,6 +471,16 @@ bool BorvFieldReason::MakeRowRoom(QTableView *table, int height)
 
 void BorvFieldReason::DropRoom()
 {
+    if (m_rowBox) {
+        QBoxLayout *box = m_rowBox;
+        m_rowBox = nullptr;
+        box->setContentsMargins(m_rowBoxMargins);
+        box->activate();
+        QWidget *row = box->parentWidget();
+        if (row && row->parentWidget() && !row->parentWidget()->layout()) {
+            row->resize(row->width(), m_rowBoxHeight);
+        }
+    }
     if (m_rowTable) {
         QTableView *table = m_rowTable;
         m_rowTable = nullptr;
@@ -606,6 +652,11 @@ void BorvFieldReason::Place()
             wrapped = QRect();
         }
     }
+    if (m_rowBox) {
+        // Beside the field on a few lines it fits only thanks to the row grown for it below the
+        // field: it stays below (dropping the growth would bring it below again, and so on).
+        wrapped = QRect();
+    }
     if (free || wrapped.isValid()) {
         DropRoom();
     }
@@ -706,17 +757,22 @@ void BorvFieldReason::Place()
                 }
             } else if (m_room && m_room->height() < height) {
                 m_room->setFixedHeight(height);
+            } else if (m_rowBox) {
+                GrowRowBox(height);
             }
         }
         const QRect above(x, field.top() - kGap - height, width, height);
         const bool aboveFree = above.top() >= kMargin && !Covers(host, beside, field, above, this, m_room);
         const bool belowCovered = Covers(host, beside, field, QRect(x, y, width, height), this, m_room);
-        if (!m_room && m_gridRow < 0 && belowCovered && MakeRoom(height)) {
+        if (!m_room && m_gridRow < 0 && !m_rowBox && belowCovered && MakeRoom(height)) {
             // The room moves the rows (in a grid the field too): placed again where they are.
             Place();
             return;
         }
-        if (m_room || m_gridRow >= 0) {
+        if (m_room || m_gridRow >= 0 || m_rowBox) {
+            if (m_rowBox) {
+                GrowRowBox(height);  // as tall as the note it now holds, no taller
+            }
             if (m_room) {
                 y = std::max(y, m_room->mapTo(host, QPoint(0, 0)).y());
             }

@@ -2,7 +2,8 @@
 // Why a refused field was refused, in sight without a hover: a small note in the look of the
 // kit's red tooltips, beside the field where its window has room to the field's right, else
 // below it, where the column of rows holding the field makes room for it (an empty row below
-// the field's row, gone with the note): it covers no other control (a cover over the whole
+// the field's row, gone with the note; a row of label and field that is a widget of its own
+// grows at its bottom instead): it covers no other control (a cover over the whole
 // field, such as a question box's mask, is none; a table cell's row grows to hold the note
 // below the cell, as wide as the cell's column, over no other cell's text). It lives inside the field's window, the
 // nearest base window (inside the page of a scroll area that holds the field, so that it
@@ -17,9 +18,11 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QMargins>
 #include <QPersistentModelIndex>
 #include <QPointer>
 
+class QBoxLayout;
 class QLayout;
 class QLayoutItem;
 class QTableView;
@@ -56,6 +59,9 @@ private:
     // A table cell's note: the cell's row made as tall as the cell and the note below it, the
     // field kept to the cell's height at the row's top, the row in sight; true when it moved.
     bool MakeRowRoom(QTableView *table, int height);
+    // The row of label and field, where it is a widget of its own, as tall as the field and
+    // the note below it: its layout's bottom margin grown by height.
+    void GrowRowBox(int height);
     void DropRoom();
 
     QPointer<QWidget> m_field;
@@ -73,4 +79,8 @@ private:
     QPersistentModelIndex m_rowCell;
     int m_rowHeight = 0;
     int m_cellHeight = 0;
+    // A row of its own grown at its bottom, and its margins and height before.
+    QPointer<QBoxLayout> m_rowBox;
+    QMargins m_rowBoxMargins;
+    int m_rowBoxHeight = 0;
 };

@@ -355,8 +355,16 @@ void BorvPanel::SlotContentSizeChanged()
 {
     if (m_hfwSupport) {
         UpdateElementPosAndSize();
-    } else {
-        PostWidthChanged();
+        return;
+    }
+    PostWidthChanged();
+    // The body follows a content made taller or lower (a row grown for a field's note), unless a
+    // slide is under way: it sets the body's height itself.
+    const bool sliding = m_heightAnimation->state() == QAbstractAnimation::Running ||
+                         m_slideAnimation->state() == QAbstractAnimation::Running;
+    if (!sliding && m_body->height() != GetDefaultBodyMinHeight(IsCollapsed())) {
+        SetAnimationEnds();
+        ResetBodyPos();
     }
 }
 

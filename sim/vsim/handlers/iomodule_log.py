@@ -20,7 +20,8 @@ decimal lists), "from" and "to" (UTC seconds, both ends included; 0 or absent: o
 "keyword" (in the module name or the port name, case-sensitive). Newest first. Counts:
 {"date": {"-1": n, "yyyy/MM/dd": {"-1", "am", "pm"}}, "iomodule_name": {"-1": n, "<crvId>":
 {"<id>-<name>": n}}, "server": {"<crvId>": n}, "total": n} (every server of the history that
-"crvId" names, 0 for one without a matching record), days in the zone of "timezoneOffset"
+"crvId" names, 0 for one without a matching record; with "blTotalCntOnly" true, the server layer
+of a central host's history, every server whatever "crvId" names, and "total" their sum), days in the zone of "timezoneOffset"
 (minutes east of UTC). EnumLog pages with "start" and "limit" (default 50): {"logs": [...]}.
 ClearLog removes the matching records. DownloadLog answers
 an HTML table (Range answered, handlers/media_files.py). GetArchiveSetting answers
@@ -182,8 +183,9 @@ def _ids(value):
     return out
 
 
-def _selected(ctx):
-    """The records the filter keeps, newest first; None for a bad parameter."""
+def _selected(ctx, every_server=False):
+    """The records the filter keeps, newest first (with every_server, whatever "crvId" names);
+    None for a bad parameter."""
     crv = wire.int_value(ctx.param("crvId", -1))
     low = wire.int_value(ctx.param("from", 0))
     high = wire.int_value(ctx.param("to", 0))
@@ -194,7 +196,7 @@ def _selected(ctx):
     modules, ports, kinds = sets
     out = []
     for rec in _data(ctx.state)["records"]:
-        if crv >= 0 and rec["crvId"] != crv:
+        if crv >= 0 and rec["crvId"] != crv and not every_server:
             continue
         if low > 0 and rec["timestamp"] < low:
             continue
@@ -223,9 +225,14 @@ async def count(ctx):
         return ctx.fail(BAD_PARAMETER)
     dates = {"-1": len(picked)}
     names = {"-1": len(picked)}
-    # Every server the history covers (as far as "crvId" asks) is listed, with 0 once cleared.
+    # Every server the history covers (as far as "crvId" asks) is listed, with 0 once cleared. The
+    # server layer ("blTotalCntOnly" true) lists every server whatever "crvId" names: its filter's
+    # source is then the host, the one a central host's history is asked of.
     crv = wire.int_value(ctx.param("crvId", -1))
-    servers = {str(sid): 0 for sid in HISTORY_SERVERS if crv is None or crv < 0 or sid == crv}
+    every = ctx.param("blTotalCntOnly") is True
+    servers = {str(sid): 0 for sid in HISTORY_SERVERS if every or crv is None or crv < 0 or sid == crv}
+    for rec in _selected(ctx, every_server=True) if every else picked:
+        servers[str(rec["crvId"])] = servers.get(str(rec["crvId"]), 0) + 1
     for rec in picked:
         when = datetime.datetime.fromtimestamp(rec["timestamp"] + offset * 60, datetime.timezone.utc)
         entry = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
@@ -234,8 +241,8 @@ async def count(ctx):
         group = names.setdefault(str(rec["crvId"]), {})
         key = f'{rec["iomodule_id"]}-{rec["iomodule_name"]}'
         group[key] = group.get(key, 0) + 1
-        servers[str(rec["crvId"])] = servers.get(str(rec["crvId"]), 0) + 1
-    return ctx.ok({"date": dates, "iomodule_name": names, "server": servers, "total": len(picked)})
+    total = sum(servers.values()) if every else len(picked)
+    return ctx.ok({"date": dates, "iomodule_name": names, "server": servers, "total": total})
 
 
 @vsim.api(API, "EnumLog")
