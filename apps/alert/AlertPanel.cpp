@@ -208,6 +208,8 @@ QString StyleSheet()
     sheet += QStringLiteral(
                  "%1{background-position: center; background-repeat: no-repeat; border: 0px;"
                  " background-image: url(%2_normal.png);}"
+                 // Not a push button's least size: as wide as set, as tall as the title's text line.
+                 "%1{padding: 0px; min-width: 0px; min-height: 0px; background-color: transparent;}"
                  "%1:hover:!pressed{background-image: url(%2_hover.png);}"
                  "%1:pressed{background-image: url(%2_pressed.png);}"
                  "%1:checked{background-image: url(%3_normal.png);}"
@@ -290,6 +292,7 @@ AlertPanel::AlertPanel(QWidget *parent) : QWidget(parent), d(new Private)
     d->expandBtn->setObjectName(QStringLiteral("AlertPanelExpand"));
     d->expandBtn->setCheckable(true);
     d->expandBtn->setFixedWidth(kExpandButtonWidth);
+    d->expandBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     d->expandBtn->setFocusPolicy(Qt::NoFocus);
     auto *titleRow = new QHBoxLayout(d->title);
     titleRow->setSpacing(0);

@@ -92,6 +92,9 @@ void ClientListWidget::InitUi()
     for (int column = 0; column < COL_COUNT; ++column) {
         m_table->SetColumnStretch(column, stretch[column]);
     }
+    // The own session's "(Me)" and the dual-authorisation mark tell rows apart: never cut them.
+    m_table->SetColumnFloorFromText(COL_TYPE);
+    m_table->SetColumnFloorFromText(COL_USER);
     m_page->SetGridWidget(m_table);
     m_page->SetButtonBarVisible(false);
     // Until the first reply the table stands (empty); the hint comes with an empty list.

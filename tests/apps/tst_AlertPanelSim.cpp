@@ -461,6 +461,30 @@ private slots:
         QCOMPARE(toggled.count(), 2);
     }
 
+    // The expand glyph stands at the height of the title's text, in the middle of its line.
+    void expandGlyphCentredInTheTitle()
+    {
+        AlertPanel *panel = NewPanel();
+        QWidget *title = panel->GetExpandButton()->parentWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        const QImage shot = title->grab().toImage().scaled(title->size());
+        const QRect button = panel->GetExpandButton()->geometry();
+        int top = -1, bottom = -1;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = button.left(); x <= button.right(); ++x) {
+                if (qGray(shot.pixel(x, y)) < 150) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+            }
+        }
+        QVERIFY(top >= 0);
+        const QRect text = title->contentsRect();
+        QVERIFY2(qAbs((top + bottom) - (text.top() + text.bottom())) <= 1,
+                 qPrintable(QStringLiteral("glyph %1..%2, text %3..%4")
+                                .arg(top).arg(bottom).arg(text.top()).arg(text.bottom())));
+    }
+
     void cardsAndPreview()
     {
         AlertPanel *panel = NewPanel();

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -32,6 +33,7 @@
 #include "apps/client/FirmwareUploadPage.h"
 #include "apps/client/FldMonitor.h"
 #include "apps/client/RemoteEditWin.h"
+#include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -47,6 +49,7 @@
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/itemview/ItemViewUtils.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/panel/BorvHintPanel.h"
@@ -81,6 +84,7 @@ private slots:
     void killAskedCancelledConfirmedRefused();
     void appWindowTabs_data();
     void appWindowTabs();
+    void leastWindowShowsWholeTexts();
     void restrictionsLoadedAskedSaved();
     void restrictionsFailureSaid();
     void editButtonRule_data();
@@ -508,6 +512,34 @@ void TestClientListSim::appWindowTabs()
     QTRY_COMPARE_WITH_TIMEOUT(app.GetClientList()->GetModel()->rowCount(), kRows, kWaitMs);
     QVERIFY(app.GetClientList()->isVisible());
     QVERIFY(app.GetHelpIndex().contains(QLatin1String("client_conn")));
+}
+
+// At the window's least size every cell of the client list shows its text whole: the own
+// session's "(Me)" and the dual-authorisation mark are what tell the rows apart.
+void TestClientListSim::leastWindowShowsWholeTexts()
+{
+    ClientAppWidget app(0, m_dialog->GetScreen(0));
+    app.resize(app.minimumSize());
+    app.show();
+    BorvTable *table = app.GetClientList()->GetTable();
+    QTRY_COMPARE_WITH_TIMEOUT(app.GetClientList()->GetModel()->rowCount(), kRows, kWaitMs);
+    table->ResizeColumns();
+    QVERIFY(app.minimumWidth() >= 1000);
+    QVERIFY(app.minimumHeight() >= 560);
+    const QFontMetricsF metrics(table->viewport()->font(), table->viewport());
+    const int margins = 2 * TableSkinInt(SKIN_BORV_TABLE::TABLE_TEXT_MARGING);
+    const QAbstractItemModel *model = table->model();
+    QStringList cut;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int width = table->horizontalHeader()->sectionSize(column);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, column).data().toString();
+            if (metrics.horizontalAdvance(text) + margins > width) {
+                cut << QStringLiteral("\"%1\" in %2").arg(text).arg(width);
+            }
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
 void TestClientListSim::restrictionsLoadedAskedSaved()

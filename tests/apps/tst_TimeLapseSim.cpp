@@ -918,7 +918,7 @@ void tst_TimeLapseSim::recordingCommands()
     QVERIFY(!recs->GetButton(QStringLiteral("deleteSelected"))->isEnabled());
     QVERIFY(!recs->GetButton(QStringLiteral("lockSelected"))->isEnabled());
     QVERIFY(recs->GetButton(QStringLiteral("unlockSelected"))->isEnabled());
-    recs->SelectRows({QStringLiteral("91_502"), QStringLiteral("92_505")});
+    recs->SelectRows({QStringLiteral("91_502"), QStringLiteral("101_505")});
     QVERIFY(recs->GetButton(QStringLiteral("deleteSelected"))->isEnabled());
     QVERIFY(!recs->GetButton(QStringLiteral("lockSelected"))->isEnabled());
     QVERIFY(!recs->GetButton(QStringLiteral("unlockSelected"))->isEnabled());
@@ -1009,7 +1009,7 @@ void tst_TimeLapseSim::playerOpens_data()
     QTest::addColumn<int>("playlist");
     // One selected row: the recording player lists the page, that row current.
     QTest::newRow("one row") << "admin" << QStringList{"91_501"} << true << 7;
-    QTest::newRow("still recording: flushed first") << "admin" << QStringList{"92_505"} << true << 7;
+    QTest::newRow("still recording: flushed first") << "admin" << QStringList{"101_505"} << true << 7;
     QTest::newRow("several rows") << "admin" << QStringList{"91_501", "91_502"} << true << 2;
     QTest::newRow("no play right") << "no-instant-playback" << QStringList{"91_501"} << false << 0;
 }
@@ -1047,7 +1047,7 @@ void tst_TimeLapseSim::playerOpens()
             QVERIFY(view->GetTimeLabel()->isHidden());
         }
     }
-    if (rows.first() == QLatin1String("92_505")) {
+    if (rows.first() == QLatin1String("101_505")) {
         QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.TimeLapse.Recording", "EventFlushHeader", 0).size(), 1,
                                   kWaitMs);
         QCOMPARE(Calls("BORV.Vantory.TimeLapse.Recording", "EventFlushHeader", 0).first()["eventId"].asString(),

@@ -610,6 +610,19 @@ class FixtureTest(AioHTTPTestCase):
                 record[member] = "Camera 4"
                 self.assertIn(where + ' is called "Camera 4", the camera list\'s "Gate"', check.problems(state))
 
+    async def test_a_time_lapse_recording_of_a_task_that_stopped_recording_is_named(self):
+        # Recording 503 of the scheduled task 91 "Build site" is a finished file; a task that no
+        # longer records cannot have a file still being written.
+        for why, task in (("has completed", {"status": 2}),
+                          ("is disabled", {"enabled": False}),
+                          ("is deleted", {"deleted": True, "enabled": False})):
+            with self.subTest(why=why):
+                state = State(DATA_DIR)
+                next(t for t in state["sources"]["timelapse"]["0"] if t["id"] == 91).update(task)
+                next(r for r in state["timelapse_recordings"]["servers"]["0"] if r["id"] == 503)["recording"] = True
+                self.assertIn('timelapse_recordings: time-lapse recording 503 of server 0 is still recording, '
+                              f'yet its task 91 "Build site" {why}', check.problems(state))
+
     async def test_a_recording_servers_camera_named_apart_from_the_camera_list_is_named(self):
         for where, place, member in (
                 ("alerts: the records record of camera 4 of server 3",

@@ -112,8 +112,8 @@ class TimeLapseTest(AioHTTPTestCase):
     async def test_counts_by_task(self):
         data = (await self.call(RECS, "CountByCategory", lapseId=-1, offset=0, limit=0))["data"]
         self.assertEqual(data["total"], 7)
-        self.assertEqual(data["timelapse_rec_task"], {"-1": 7, "91-Build site": 3, "92-Sunset": 2,
-                                                      "101-Lobby week": 1, "102-Dock nights": 1})
+        self.assertEqual(data["timelapse_rec_task"], {"-1": 7, "91-Build site": 3, "92-Sunset": 1,
+                                                      "101-Lobby week": 2, "102-Dock nights": 1})
         unlocked = (await self.call(RECS, "CountByCategory", locked=1))["data"]
         self.assertEqual(unlocked["total"], 5)
         remote = (await self.redirect(3, RECS, "CountByCategory", lapseId=-1))["data"]

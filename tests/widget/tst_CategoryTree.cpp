@@ -128,6 +128,50 @@ void FillNamed(BorvCategoryTreeWidget *tree, const QStringList &names, int count
     tree->UpdateEntry("server", "2", entries["2"], 2, 0, false);
 }
 
+// Which way the chevron drawn in `box` of `image` points: the side whose dark pixels gather in
+// one run at its middle (the tip; the opposite side holds the two ends of the arms).
+QString ChevronPointing(const QImage &image, const QRect &box)
+{
+    QRect ink;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (ink.width() < 3 || ink.height() < 3) {
+        return QStringLiteral("none");
+    }
+    // Each side: the dark pixels of its outermost line, as positions along the side.
+    const auto tipAt = [&](bool vertical, int line, int from, int to) {
+        int low = to, high = from;
+        for (int i = from; i <= to; ++i) {
+            const QPoint p = vertical ? QPoint(line, i) : QPoint(i, line);
+            if (qGray(image.pixel(p)) < 160) {
+                low = qMin(low, i);
+                high = qMax(high, i);
+            }
+        }
+        const int middle = (from + to) / 2;
+        const int extent = to - from + 1;
+        return high >= low && high - low < extent / 2 && qAbs((low + high) / 2 - middle) <= extent / 5;
+    };
+    if (tipAt(true, ink.right(), ink.top(), ink.bottom())) {
+        return QStringLiteral("right");
+    }
+    if (tipAt(true, ink.left(), ink.top(), ink.bottom())) {
+        return QStringLiteral("left");
+    }
+    if (tipAt(false, ink.bottom(), ink.left(), ink.right())) {
+        return QStringLiteral("down");
+    }
+    if (tipAt(false, ink.top(), ink.left(), ink.right())) {
+        return QStringLiteral("up");
+    }
+    return QStringLiteral("unclear");
+}
+
 }  // namespace
 
 class tst_CategoryTree : public QObject
@@ -225,6 +269,25 @@ private slots:
             QCOMPARE(rect.height(), height);
             QCOMPARE(rect.top(), i * height);
         }
+    }
+
+    // An entry with children shows a chevron to the right while collapsed and a chevron down
+    // while expanded, as the trees of the side panels do.
+    void expandImagesPointRightAndDown()
+    {
+        TreeHost host;
+        const Json::Value data =
+            Parse(R"({"-1":8,"2026/03/10":{"-1":5,"am":2,"pm":3},"2026/03/09":{"-1":3,"am":1,"pm":2}})");
+        host.tree->UpdateEntry("date", "-1", data, 0, 0, false);
+        host.tree->UpdateEntry("date", "2026/03/10", data["2026/03/10"], 1, 0, false);
+        host.tree->UpdateEntry("date", "2026/03/09", data["2026/03/09"], 2, 0, false);
+        QTreeWidgetItem *expanded = host.tree->topLevelItem(1);
+        QTreeWidgetItem *collapsed = host.tree->topLevelItem(2);
+        expanded->setExpanded(true);
+        collapsed->setExpanded(false);
+        const QImage shot = host.tree->viewport()->grab().toImage().scaled(host.tree->viewport()->size());
+        QCOMPARE(ChevronPointing(shot, host.tree->GetIconRect(collapsed)), QStringLiteral("right"));
+        QCOMPARE(ChevronPointing(shot, host.tree->GetIconRect(expanded)), QStringLiteral("down"));
     }
 
     void laterUpdatesReuseAndMoveItems()

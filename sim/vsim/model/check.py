@@ -293,6 +293,32 @@ def door_app_doors(state) -> Dict[tuple, tuple]:
     return doors
 
 
+def _time_lapse_recordings_of_stopped_tasks(state) -> List[str]:
+    """A recording still being written belongs to a task that still records: not a one-time task
+    that has completed (status 2), nor a disabled or deleted one."""
+    tasks = (state.get("sources") or {}).get("timelapse") or {}
+    recordings = (state.get("timelapse_recordings") or {}).get("servers") or {}
+    out = []
+    for crv, records in recordings.items() if isinstance(recordings, dict) else ():
+        by_id = {t.get("id"): t for t in tasks.get(crv) or [] if isinstance(t, dict)} \
+            if isinstance(tasks, dict) and isinstance(tasks.get(crv), list) else {}
+        for record in records if isinstance(records, list) else ():
+            task = by_id.get(record.get("taskId")) if isinstance(record, dict) and record.get("recording") else None
+            if task is None:
+                continue
+            if task.get("status") == 2:
+                why = "has completed"
+            elif task.get("deleted"):
+                why = "is deleted"
+            elif not task.get("enabled"):
+                why = "is disabled"
+            else:
+                continue
+            out.append(f"timelapse_recordings: time-lapse recording {record.get('id')} of server {crv} is still "
+                       f"recording, yet its task {task.get('id')} \"{task.get('name')}\" {why}")
+    return out
+
+
 def doors_named_apart(state) -> List[str]:
     """A line per record that names a door the door app's controllers do not hold on that server,
     or calls otherwise: the source tree's door lists, the controllers' id points, the action rules'
@@ -634,6 +660,7 @@ def problems(state) -> List[str]:
     out += _server_cameras_named_apart(state)
     out += doors_named_apart(state)
     out += days_listed_apart(state)
+    out += _time_lapse_recordings_of_stopped_tasks(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
         if len(ids) > 1:
             out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")
