@@ -44,6 +44,11 @@ void HelpAppController::SetWebView(HelpWebView *view)
     m_webView = view;
     if (m_webView) {
         m_webView->SetZoomFactor(1.0 + 0.25 * m_fontLevel);
+        if (m_pendingUrl.isValid()) {
+            const QUrl url = m_pendingUrl;
+            m_pendingUrl = QUrl();
+            m_webView->LoadUrl(url, true);
+        }
     }
 }
 
@@ -163,6 +168,8 @@ void HelpAppController::LoadPageByUrl(const QUrl &url, bool force)
              url.toString().toUtf8().constData());
     if (m_webView) {
         m_webView->LoadUrl(url, force);
+    } else {
+        m_pendingUrl = url;
     }
 }
 
