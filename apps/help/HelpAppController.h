@@ -35,7 +35,8 @@ public:
     explicit HelpAppController(QObject *parent = nullptr);
     ~HelpAppController() override;
 
-    // The page view, once made: it loads the page asked for before it was.
+    // The page view, once made: a turn later it loads the page asked for before it was, unless
+    // another page was asked for meanwhile.
     void SetWebView(HelpWebView *view);
     // The tutorial list: each tutorial tree that arrives fills it (the last reply wins).
     void SetTutorialWidget(HelpTutorialWidget *widget);

@@ -1067,7 +1067,7 @@ private slots:
             QVERIFY(!window->GetHowToPage()->GetWebView());
             address = QStringLiteral("vtryc_desktop.html");
         }
-        QVERIFY2(View(window)->current.path().endsWith(address), qPrintable(View(window)->current.toString()));
+        QVERIFY(QTest::qWaitFor([&] { return View(window)->current.path().endsWith(address); }, kWaitMs));
         // The search box is the how-to page's and the tutorial list's, not the portal's.
         QCOMPARE(window->GetSearchBox()->isVisibleTo(window), page != QLatin1String("portal"));
         delete window;
@@ -1270,6 +1270,23 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(int(Requests().size()), sent);
         QVERIFY(window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->isChecked());
+        delete window;
+    }
+
+    // A header's help button on a window that opened on its portal, the contents in: the how-to
+    // page's view, made for it, loads the topic alone, not the contents' home page first (a load
+    // cut short by the next costs the engine seconds).
+    void helpButtonLoadsItsTopicAlone()
+    {
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        QVERIFY(!window->GetHowToPage()->GetWebView());
+        window->SlotHowTo();
+        window->LoadPageById(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
+        QTest::qWait(50);
+        QCOMPARE(View(window)->pages.size(), 1);
+        QVERIFY2(View(window)->current.path().endsWith(QLatin1String("Camera/camera.html")),
+                 qPrintable(View(window)->current.toString()));
         delete window;
     }
 
