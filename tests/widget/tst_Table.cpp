@@ -213,6 +213,33 @@ private slots:
         QCOMPARE(table.horizontalHeader()->sectionSize(1), table.width() - shown);
     }
 
+    // A text measured once is measured again in a larger font: the same time arriving after the
+    // cells' font grew still shows whole.
+    void textFloorFollowsALargerFont()
+    {
+        const QString wide = QStringLiteral("2027/12/28 23:58:58");
+        BorvTable table;
+        auto *model = new QStandardItemModel(0, 2, &table);
+        table.setModel(model);
+        table.horizontalHeader()->setStretchLastSection(false);
+        table.SetColumnStretch(0, 1);
+        table.SetColumnStretch(1, 9);
+        table.resize(600, 200);
+        table.SetColumnFloorFromText(0);
+        const auto addRow = [model](const QString &text) {
+            model->appendRow({new QStandardItem(text), new QStandardItem(QStringLiteral("description"))});
+        };
+        addRow(wide);
+        QFont larger = table.viewport()->font();
+        larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+        table.viewport()->setFont(larger);
+        addRow(wide);
+        table.ResizeColumns();
+        const int needed = qCeil(QFontMetricsF(table.viewport()->font()).horizontalAdvance(wide));
+        const int shown = table.horizontalHeader()->sectionSize(0);
+        QVERIFY2(shown > needed, qPrintable(QStringLiteral("%1 <= %2").arg(shown).arg(needed)));
+    }
+
     // After a drag the interactive columns keep their proportions as the table widens; fixed
     // ones keep their pixels.
     void draggedProportionsScale()

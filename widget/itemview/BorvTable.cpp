@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <QtMath>
 
+#include <optional>
+
 #include "core/JournalSender.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -231,8 +233,15 @@ bool BorvTable::RaiseTextFloors(int first, int last)
     if (!rows || first > last) {
         return false;
     }
-    // Eliding measures the text unrounded: a text a fraction wider than its rounded width is cut.
-    const QFontMetricsF metrics(viewport()->font(), viewport());
+    const QFont font = viewport()->font();
+    const int dpi = viewport()->logicalDpiY();
+    if (font != m_measuredFont || dpi != m_measuredDpi) {
+        m_textWidths.clear();
+        m_measuredFont = font;
+        m_measuredDpi = dpi;
+    }
+    // Made for the first text not measured before: a page of known texts shapes nothing.
+    std::optional<QFontMetricsF> metrics;
     const int margins = 2 * TableSkinInt(SKIN_BORV_TABLE::TABLE_TEXT_MARGING);
     bool raised = false;
     for (int column : qAsConst(m_textFloorColumns)) {
@@ -242,7 +251,19 @@ bool BorvTable::RaiseTextFloors(int first, int last)
         int floor = m_floorMap.value(column, 0);
         for (int row = first; row <= last; ++row) {
             const QString text = rows->index(row, column).data(Qt::DisplayRole).toString();
-            floor = qMax(floor, qCeil(metrics.horizontalAdvance(text)) + margins);
+            auto known = m_textWidths.constFind(text);
+            if (known == m_textWidths.constEnd()) {
+                if (!metrics) {
+                    metrics.emplace(font, viewport());
+                }
+                if (m_textWidths.size() >= kMeasuredTextsKept) {
+                    m_textWidths.clear();
+                }
+                // Eliding measures the text unrounded: a text a fraction wider than its rounded
+                // width is cut.
+                known = m_textWidths.insert(text, qCeil(metrics->horizontalAdvance(text)));
+            }
+            floor = qMax(floor, known.value() + margins);
         }
         if (floor > m_floorMap.value(column, 0)) {
             m_floorMap.insert(column, floor);

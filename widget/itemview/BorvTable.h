@@ -26,6 +26,8 @@
 // The table logs its misuse through the journal and then does nothing further. GUI thread only.
 // The vertical scroll bar is the native one until the kit's floating scroll bar exists.
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -170,5 +172,13 @@ private:
     QMap<int, int> m_stretchMap;
     QMap<int, int> m_floorMap;
     QList<int> m_textFloorColumns;
+    // The widths of the texts the text floors have measured, in the font and density they were
+    // measured in: a list of thousands of rows repeats a few texts (a user, a client type), each
+    // shaped once. Emptied when it holds kMeasuredTextsKept, so that distinct texts (times) do not
+    // pile up.
+    static constexpr int kMeasuredTextsKept = 4096;
+    QHash<QString, int> m_textWidths;
+    QFont m_measuredFont;
+    int m_measuredDpi = 0;
     BorvHintPanel *m_emptyWidget = nullptr;
 };
