@@ -29,6 +29,17 @@ def begin(ctx, data):
     return data["fail"].take(ctx.method)
 
 
+def selection(ctx, data, selected):
+    """Begins the call and reads its filter: (None, the selected records), or (the refusal, None)."""
+    fail = begin(ctx, data)
+    if fail is not None:
+        return ctx.fail(fail), None
+    picked = selected(ctx)
+    if picked is None:
+        return ctx.fail(BAD_PARAMETER), None
+    return None, picked
+
+
 def day_counts(records, offset_minutes: int) -> dict:
     """{"-1": n, "yyyy/MM/dd": {"-1", "am", "pm"}} of the records' "timestamp", days in the zone
     offset_minutes east of UTC."""
@@ -45,12 +56,11 @@ async def enum_log(ctx, data, selected, picture, reply):
     """"EnumLog": a copy of the page of the selected records that "start" and "limit" (default 50)
     name, each snapshot replaced by await picture(record), answered as reply(page, count of all
     selected)."""
-    fail = begin(ctx, data)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = selected(ctx)
+    refused, picked = selection(ctx, data, selected)
+    if refused is not None:
+        return refused
     start, limit = wire.int_value(ctx.param("start", 0)), wire.int_value(ctx.param("limit", 50))
-    if picked is None or start is None or limit is None or start < 0 or limit < 0:
+    if start is None or limit is None or start < 0 or limit < 0:
         return ctx.fail(BAD_PARAMETER)
     records = copy.deepcopy(picked[start:start + limit])
     for rec in records:
@@ -61,12 +71,9 @@ async def enum_log(ctx, data, selected, picture, reply):
 
 def clear(ctx, data, selected):
     """"ClearLog": removes the selected records."""
-    fail = begin(ctx, data)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = selected(ctx)
-    if picked is None:
-        return ctx.fail(BAD_PARAMETER)
+    refused, picked = selection(ctx, data, selected)
+    if refused is not None:
+        return refused
     gone = {id(r) for r in picked}
     data["records"] = [r for r in data["records"] if id(r) not in gone]
     return ctx.ok()
@@ -75,12 +82,9 @@ def clear(ctx, data, selected):
 async def download(ctx, data, selected, report, stem: str):
     """"DownloadLog": the report (an HTML page) of the selected records, served as a file of the
     temporary folder named after stem (Range answered)."""
-    fail = begin(ctx, data)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = selected(ctx)
-    if picked is None:
-        return ctx.fail(BAD_PARAMETER)
+    refused, picked = selection(ctx, data, selected)
+    if refused is not None:
+        return refused
     path = os.path.join(tempfile.gettempdir(), f"{stem}-{os.getpid()}.html")
     with open(path, "wb") as f:
         f.write(report(picked))

@@ -89,12 +89,11 @@ def _selected(ctx):
 
 @vsim.api(API, "CountByCategory")
 async def count(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = _selected(ctx)
+    refused, picked = device_log.selection(ctx, _data(ctx.state), _selected)
+    if refused is not None:
+        return refused
     offset = wire.int_value(ctx.param("timezoneOffset", 0))
-    if picked is None or offset is None:
+    if offset is None:
         return ctx.fail(BAD_PARAMETER)
     return ctx.ok({"date": device_log.day_counts(picked, offset), "total": len(picked)})
 

@@ -206,12 +206,11 @@ def _selected(ctx, every_server=False):
 
 @vsim.api(API, "LogCountByCategory")
 async def count(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = _selected(ctx)
+    refused, picked = device_log.selection(ctx, _data(ctx.state), _selected)
+    if refused is not None:
+        return refused
     offset = wire.int_value(ctx.param("timezoneOffset", 0))
-    if picked is None or offset is None:
+    if offset is None:
         return ctx.fail(BAD_PARAMETER)
     names = {"-1": len(picked)}
     # Every server the history covers (as far as "crvId" asks) is listed, with 0 once cleared. The
