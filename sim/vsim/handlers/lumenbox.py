@@ -390,29 +390,14 @@ async def _command(ctx, method):
     return ctx.ok()
 
 
-@vsim.api(API, "Delete")
-async def delete(ctx):
-    return await _command(ctx, "Delete")
+def _command_handler(method):
+    async def serve(ctx):
+        return await _command(ctx, method)
+    return serve
 
 
-@vsim.api(API, "Enable")
-async def enable(ctx):
-    return await _command(ctx, "Enable")
-
-
-@vsim.api(API, "Disable")
-async def disable(ctx):
-    return await _command(ctx, "Disable")
-
-
-@vsim.api(API, "Lock")
-async def lock(ctx):
-    return await _command(ctx, "Lock")
-
-
-@vsim.api(API, "Unlock")
-async def unlock(ctx):
-    return await _command(ctx, "Unlock")
+for _method in ("Delete", "Enable", "Disable", "Lock", "Unlock"):
+    vsim.api(API, _method)(_command_handler(_method))
 
 
 def _layout_device(ctx):
