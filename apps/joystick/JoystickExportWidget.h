@@ -8,17 +8,10 @@
 //
 // Threads: GUI thread only.
 
-#include <QSharedPointer>
-
+// The base declares the window's frame, the folder box and the reply types.
 #include "apps/joystick/JoystickConfigFileWindow.h"
 
-class BorvElideLabel;
 class BorvLineEdit;
-class Destructible;
-class JoystickSettingWidget;
-namespace Json {
-class Value;
-}
 
 class JoystickExportWidget : public JoystickConfigFileWindow
 {

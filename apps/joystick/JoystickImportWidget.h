@@ -8,18 +8,10 @@
 //
 // Threads: GUI thread only.
 
-#include <QSharedPointer>
 #include <QString>
 
+// The base declares the window's frame, the folder box and the reply types.
 #include "apps/joystick/JoystickConfigFileWindow.h"
-
-class BorvComboBox;
-class BorvElideLabel;
-class Destructible;
-class JoystickSettingWidget;
-namespace Json {
-class Value;
-}
 
 class JoystickImportWidget : public JoystickConfigFileWindow
 {
