@@ -16,9 +16,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QThread>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -134,32 +132,6 @@ inline QWidget *BareForm(const FieldCounts &fields, QLineEdit **firstEdit = null
         layout->addRow(new QPushButton(QStringLiteral("Button %1").arg(b), form));
     return form;
 }
-
-// The bare reference of a wizard: a BorvBaseWindow holding a QStackedWidget of a bare form per
-// page (Next and Back a page switch) and, with a status line, a label below it; edit is the
-// forms' first line edit.
-struct BareWizard
-{
-    BorvBaseWindow *window = nullptr;
-    QStackedWidget *stack = nullptr;
-    QLabel *status = nullptr;
-    QLineEdit *edit = nullptr;
-
-    void Show(const FieldCounts *pages, int count, bool withStatus)
-    {
-        window = new BorvBaseWindow;
-        stack = new QStackedWidget;
-        for (int page = 0; page < count; ++page)
-            stack->addWidget(BareForm(pages[page], &edit));
-        window->GetContentLayout()->addWidget(stack);
-        if (withStatus) {
-            status = new QLabel;
-            window->GetContentLayout()->addWidget(status);
-        }
-        window->resize(800, 600);
-        window->show();
-    }
-};
 
 // The click, then event-loop turns until the widget watchedAfter() names after the click has
 // painted (none: at once), and three idle turns: the longest GUI-thread step, in CPU time.

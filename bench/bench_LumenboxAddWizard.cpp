@@ -28,6 +28,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchWizardClicks.h"
 #include "apps/lumenbox/LumenboxAddWizard.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxInfoForm.h"
@@ -67,26 +68,9 @@ const char *const kTime = R"([{"data": {"zonedata": [
 LumenboxController *g_controller = nullptr;
 FieldCounts g_pages[3];
 
-struct Clicks
-{
-    double open = 0;
-    double openMs = 0;
-    double type = 0;
-    double next = 0;
-    double back = 0;
-    void Report(benchmark::State &state) const
-    {
-        state.counters["step_ms"] = std::max({open, type, next, back});
-        state.counters["open_ms"] = open;
-        state.counters["type_ms"] = type;
-        state.counters["next_ms"] = next;
-        state.counters["back_ms"] = back;
-    }
-};
-
 void BM_AddWizardClicks(benchmark::State &state)
 {
-    Clicks clicks;
+    WizardClicks clicks;
     std::vector<double> opened;
     int wrongPages = 0;
     for (auto _ : state) {
@@ -130,38 +114,8 @@ void BM_AddWizardClicks(benchmark::State &state)
 
 void BM_BareWizardClicks(benchmark::State &state)
 {
-    Clicks clicks;
-    std::vector<double> opened;
-    for (auto _ : state) {
-        BareWizard bare;
-        QElapsedTimer timer;
-        timer.start();
-        clicks.open =
-            std::max(clicks.open, AnswerToPaint([&] { bare.Show(g_pages, 3, false); },
-                                                [&]() -> QWidget * { return bare.stack->widget(0); }));
-        opened.push_back(timer.nsecsElapsed() / 1e6);
-        if (bare.edit) {
-            clicks.type = std::max(clicks.type,
-                                   AnswerToPaint([&] { bare.edit->setText(QStringLiteral("Hall display")); },
-                                                 [&]() -> QWidget * { return bare.edit; }));
-            clicks.type =
-                std::max(clicks.type, AnswerToPaint([&] { bare.edit->setText(QStringLiteral("192.0.2.61")); },
-                                                    [&]() -> QWidget * { return bare.edit; }));
-        }
-        clicks.next =
-            std::max(clicks.next, AnswerToPaint([&] { bare.stack->setCurrentIndex(1); },
-                                                [&]() -> QWidget * { return bare.stack->widget(1); }));
-        clicks.next =
-            std::max(clicks.next, AnswerToPaint([&] { bare.stack->setCurrentIndex(2); },
-                                                [&]() -> QWidget * { return bare.stack->widget(2); }));
-        clicks.back =
-            std::max(clicks.back, AnswerToPaint([&] { bare.stack->setCurrentIndex(1); },
-                                                [&]() -> QWidget * { return bare.stack->widget(1); }));
-        delete bare.window;
-        QCoreApplication::processEvents();
-    }
-    clicks.Report(state);
-    BenchRatioReporter::SetFigure("wizard/bare", BenchRatioReporter::Median(opened));
+    RunBareWizardClicks(state, g_pages, QStringLiteral("Hall display"), QStringLiteral("192.0.2.61"),
+                        QString());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchWizardClicks.h"
 #include "apps/transactions/Wizard/DefinePage.h"
 #include "apps/transactions/Wizard/DeviceInfoPage.h"
 #include "apps/transactions/Wizard/GeneralPage.h"
@@ -52,28 +53,10 @@ const char kRule[] = R"({"begin": {"pattern": "\u0002", "match_type": 1},
 
 FieldCounts g_pages[3];
 
-struct Clicks
-{
-    double open = 0;
-    double openMs = 0;
-    double type = 0;
-    double next = 0;
-    double refuse = 0;
-    double back = 0;
-    void Report(benchmark::State &state) const
-    {
-        state.counters["step_ms"] = std::max({open, type, next, refuse, back});
-        state.counters["refuse_ms"] = refuse;
-        state.counters["open_ms"] = open;
-        state.counters["type_ms"] = type;
-        state.counters["next_ms"] = next;
-        state.counters["back_ms"] = back;
-    }
-};
-
 void BM_AddWizardClicks(benchmark::State &state)
 {
-    Clicks clicks;
+    WizardClicks clicks;
+    clicks.refuses = true;
     std::vector<double> opened;
     int wrongPages = 0;
     for (auto _ : state) {
@@ -126,46 +109,8 @@ void BM_AddWizardClicks(benchmark::State &state)
 
 void BM_BareWizardClicks(benchmark::State &state)
 {
-    Clicks clicks;
-    std::vector<double> opened;
-    for (auto _ : state) {
-        BareWizard bare;
-        QElapsedTimer timer;
-        timer.start();
-        clicks.open =
-            std::max(clicks.open, AnswerToPaint([&] { bare.Show(g_pages, 3, true); },
-                                                [&]() -> QWidget * { return bare.stack->widget(0); }));
-        opened.push_back(timer.nsecsElapsed() / 1e6);
-        if (bare.edit) {
-            clicks.type =
-                std::max(clicks.type, AnswerToPaint([&] { bare.edit->setText(QStringLiteral("Front till")); },
-                                                    [&]() -> QWidget * { return bare.edit; }));
-            clicks.type =
-                std::max(clicks.type, AnswerToPaint([&] { bare.edit->setText(QStringLiteral("10.0.0.9")); },
-                                                    [&]() -> QWidget * { return bare.edit; }));
-        }
-        clicks.next =
-            std::max(clicks.next, AnswerToPaint([&] { bare.stack->setCurrentIndex(1); },
-                                                [&]() -> QWidget * { return bare.stack->widget(1); }));
-        clicks.refuse = std::max(
-            clicks.refuse, AnswerToPaint(
-                               [&] {
-                                   bare.status->setText(QStringLiteral("Text: This field is required."));
-                                   if (bare.edit)
-                                       bare.edit->setFocus();
-                               },
-                               [&]() -> QWidget * { return bare.status; }));
-        clicks.next =
-            std::max(clicks.next, AnswerToPaint([&] { bare.stack->setCurrentIndex(2); },
-                                                [&]() -> QWidget * { return bare.stack->widget(2); }));
-        clicks.back =
-            std::max(clicks.back, AnswerToPaint([&] { bare.stack->setCurrentIndex(1); },
-                                                [&]() -> QWidget * { return bare.stack->widget(1); }));
-        delete bare.window;
-        QCoreApplication::processEvents();
-    }
-    clicks.Report(state);
-    BenchRatioReporter::SetFigure("wizard/bare", BenchRatioReporter::Median(opened));
+    RunBareWizardClicks(state, g_pages, QStringLiteral("Front till"), QStringLiteral("10.0.0.9"),
+                        QStringLiteral("Text: This field is required."));
 }
 
 }  // namespace
