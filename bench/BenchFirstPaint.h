@@ -1,9 +1,10 @@
 #pragma once
 // Waiting for a widget's first paint in a benchmark: a filter that notes the first paint event,
-// and a loop that runs the event loop until a condition holds, timing each GUI-thread step
-// alone (the idle turns and the sleeps between them are not work). Beside them the reference the
-// window benchmarks share: a bare window with a form of as many labels, combo boxes, line edits
-// and buttons as the page measured, opened to its first paint. GUI thread only.
+// a loop that runs the event loop until a condition holds, timing each GUI-thread step alone
+// (the idle turns and the sleeps between them are not work), and a click's answer to the paint
+// it causes. Beside them the reference the window benchmarks share: a bare form of as many
+// labels, combo boxes, line edits and buttons as the page measured, in a bare window opened to
+// its first paint. GUI thread only.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -100,6 +101,65 @@ inline FieldCounts CountFields(QWidget *page)
     return counts;
 }
 
+// A bare form of as many labels, combo boxes, line edits and buttons as fields counts: a row per
+// label, beside it a combo box while there are any, then a line edit; the buttons below.
+// *firstEdit, when given and still null, takes its first line edit.
+inline QWidget *BareForm(const FieldCounts &fields, QLineEdit **firstEdit = nullptr)
+{
+    auto *form = new QWidget;
+    auto *layout = new QFormLayout(form);
+    const int rows = std::max({fields.labels, fields.combos + fields.edits, 1});
+    int combos = fields.combos;
+    int edits = fields.edits;
+    for (int row = 0; row < rows; ++row) {
+        QWidget *field = nullptr;
+        if (combos > 0) {
+            --combos;
+            field = new QComboBox(form);
+        } else if (edits > 0) {
+            --edits;
+            auto *edit = new QLineEdit(form);
+            if (firstEdit && !*firstEdit)
+                *firstEdit = edit;
+            field = edit;
+        }
+        if (row < fields.labels)
+            layout->addRow(new QLabel(QStringLiteral("Field %1:").arg(row), form), field);
+        else if (field)
+            layout->addRow(field);
+    }
+    for (int b = 0; b < fields.buttons; ++b)
+        layout->addRow(new QPushButton(QStringLiteral("Button %1").arg(b), form));
+    return form;
+}
+
+// The click, then event-loop turns until the widget watchedAfter() names after the click has
+// painted (none: at once), and three idle turns: the longest GUI-thread step, in CPU time.
+template <typename Click, typename Watched>
+double AnswerToPaint(Click click, Watched watchedAfter)
+{
+    FirstPaintFilter painted;
+    const double start = ThreadCpuMs();
+    click();
+    double longest = ThreadCpuMs() - start;
+    QWidget *watched = watchedAfter();
+    if (watched)
+        watched->installEventFilter(&painted);
+    else
+        painted.painted = true;
+    double wall = 0;
+    double total = 0;
+    double cpu = 0;
+    RunSteps([&painted] { return painted.painted; }, &wall, &total, &cpu);
+    longest = std::max(longest, cpu);
+    int idle = 0;
+    RunSteps([&idle] { return ++idle > 3; }, &wall, &total, &cpu);
+    longest = std::max(longest, cpu);
+    if (watched)
+        watched->removeEventFilter(&painted);
+    return longest;
+}
+
 // What one opening's longest GUI-thread step took: in time, and in the thread's CPU time; and,
 // where the caller sums them, the CPU time of all its steps (its GUI-thread work).
 struct LongestStep
@@ -146,27 +206,7 @@ inline double OpenBareFormWindow(const FieldCounts &fields, bool *timedOut, Long
     timer.start();
     const double cpuStart = ThreadCpuMs();
     auto *window = new BorvBaseWindow;
-    auto *form = new QWidget;
-    auto *layout = new QFormLayout(form);
-    const int rows = std::max({fields.labels, fields.combos + fields.edits, 1});
-    int combos = fields.combos;
-    int edits = fields.edits;
-    for (int row = 0; row < rows; ++row) {
-        QWidget *field = nullptr;
-        if (combos > 0) {
-            --combos;
-            field = new QComboBox(form);
-        } else if (edits > 0) {
-            --edits;
-            field = new QLineEdit(form);
-        }
-        if (row < fields.labels)
-            layout->addRow(new QLabel(QStringLiteral("Field %1:").arg(row), form), field);
-        else if (field)
-            layout->addRow(field);
-    }
-    for (int b = 0; b < fields.buttons; ++b)
-        layout->addRow(new QPushButton(QStringLiteral("Button %1").arg(b), form));
+    QWidget *form = BareForm(fields);
     window->AddContent(form);
     FirstPaintFilter filter;
     form->installEventFilter(&filter);

@@ -20,8 +20,9 @@
 
 #include <json/json.h>
 
-#include "BenchRatioReporter.h"
 #include <QItemSelectionModel>
+#include "BenchRatioReporter.h"
+#include "BenchRowPaint.h"
 #include "apps/archiving/ArchBatchEditSelectTable.h"
 #include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingListWidget.h"
@@ -33,9 +34,9 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
 
@@ -275,12 +276,7 @@ void BM_PaintExpandedRows(benchmark::State &state)
     QImage image(kRowWidth, 300, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < kPainted; ++row) {
-            const QModelIndex index = model.index(row, 0);
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, 0, kRowWidth, delegate.sizeHint(option, index).height());
-            delegate.paint(&painter, option, index);
-        }
+        PaintRowsAtTop(&painter, delegate, model, kPainted, kRowWidth);
     }
 }
 BENCHMARK(BM_PaintExpandedRows)->Unit(benchmark::kMicrosecond);
@@ -310,11 +306,7 @@ void BM_PaintStyledReference(benchmark::State &state)
     QImage image(kRowWidth, 300, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < model.rowCount(); ++row) {
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, (row % 12) * 20, kRowWidth / 3, 20);
-            delegate.paint(&painter, option, model.index(row, 0));
-        }
+        PaintCellColumn(&painter, delegate, model, kRowWidth / 3, 20, 12);
     }
 }
 BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMicrosecond);

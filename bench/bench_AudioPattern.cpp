@@ -12,17 +12,13 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <json/json.h>
 
+#include "BenchBareUpload.h"
 #include "BenchRatioReporter.h"
 #include "SimSignIn.h"
 #include "apps/audio/AudioPatternController.h"
@@ -117,37 +113,11 @@ void BM_UploadTenMegabytes(benchmark::State &state)
 
 void BM_BareQtMultipartReference(benchmark::State &state)
 {
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    const QUrl url(QStringLiteral("http://127.0.0.1:%1/webapi/_______________________________________________________"
-                                  "entry.cgi?api=BORV.Vantory.AudioPattern&method=Upload&version=1")
-                       .arg(g_sim->Port()));
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::CookieHeader,
-                      QVariant::fromValue(QList<QNetworkCookie>{QNetworkCookie("id", g_sid.toUtf8())}));
+    BareUpload upload(g_sim->Port(), g_sid, "api=BORV.Vantory.AudioPattern&method=Upload&version=1",
+                      "form-data; name=\"audioPattern\"; filename=\"tone.mp3\"", "audio/mp3");
     int failures = 0;
-    for (auto _ : state) {
-        auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=\"audioPattern\"; filename=\"tone.mp3\"");
-        part.setRawHeader("Content-Type", "audio/mp3");
-        auto *file = new QFile(g_file, body);
-        file->open(QIODevice::ReadOnly);
-        part.setBodyDevice(file);
-        body->append(part);
-        QEventLoop loop;
-        QNetworkReply *reply = manager.post(request, body);
-        body->setParent(reply);
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-        Json::Value value;
-        const QByteArray bytes = reply->readAll();
-        reply->deleteLater();
-        Json::CharReaderBuilder builder;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        reader->parse(bytes.constData(), bytes.constData() + bytes.size(), &value, nullptr);
-        failures += value["success"].asBool() ? 0 : 1;
-    }
+    for (auto _ : state)
+        failures += upload.Post(g_file) ? 0 : 1;
     state.counters["failures"] = failures;
     state.SetBytesProcessed(state.iterations() * kUploadBytes);
 }

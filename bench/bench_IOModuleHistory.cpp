@@ -29,6 +29,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchRowPaint.h"
 #include "apps/iomodule/IOModuleHistoryDelegate.h"
 #include "apps/iomodule/IOModuleHistoryFilter.h"
 #include "apps/iomodule/IOModuleHistoryWidget.h"
@@ -330,12 +331,7 @@ void BM_HistoryPaintRows(benchmark::State &state)
     QImage image(kRowWidth, 400, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const QModelIndex index = model.index(row, 0);
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, 0, kRowWidth, delegate.sizeHint(option, index).height());
-            delegate.paint(&painter, option, index);
-        }
+        PaintRowsAtTop(&painter, delegate, model, model.rowCount(), kRowWidth);
     }
 }
 BENCHMARK(BM_HistoryPaintRows)->Unit(benchmark::kMillisecond);
@@ -362,11 +358,7 @@ void BM_HistoryPaintStyledReference(benchmark::State &state)
     QImage image(kRowWidth, 400, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < model.rowCount(); ++row) {
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, (row % 12) * 20, kRowWidth / 2, 20);
-            delegate.paint(&painter, option, model.index(row, 0));
-        }
+        PaintCellColumn(&painter, delegate, model, kRowWidth / 2, 20, 12);
     }
 }
 BENCHMARK(BM_HistoryPaintStyledReference)->Unit(benchmark::kMillisecond);

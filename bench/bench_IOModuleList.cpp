@@ -40,19 +40,20 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchRowPaint.h"
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleEditorRules.h"
-#include "apps/iomodule/IOModuleSearchWindow.h"
-#include "apps/iomodule/IOModulePairSetting.h"
-#include "store/BorvSrcList.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
-#include "apps/iomodule/IOModulePortSetting.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
 #include "apps/iomodule/IOModuleListWidget.h"
+#include "apps/iomodule/IOModulePairSetting.h"
+#include "apps/iomodule/IOModulePortSetting.h"
 #include "apps/iomodule/IOModuleReader.h"
 #include "apps/iomodule/IOModuleRules.h"
+#include "apps/iomodule/IOModuleSearchWindow.h"
 #include "core/DpiInfo.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiCallback.h"
@@ -388,12 +389,7 @@ void BM_PaintRows(benchmark::State &state)
     QImage image(kRowWidth, 400, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < kPaintRows; ++row) {
-            const QModelIndex index = model.index(row, 0);
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, 0, kRowWidth, delegate.sizeHint(option, index).height());
-            delegate.paint(&painter, option, index);
-        }
+        PaintRowsAtTop(&painter, delegate, model, kPaintRows, kRowWidth);
     }
 }
 BENCHMARK(BM_PaintRows)->Unit(benchmark::kMillisecond);
@@ -423,11 +419,7 @@ void BM_PaintStyledReference(benchmark::State &state)
     QImage image(kRowWidth, 400, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < model.rowCount(); ++row) {
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, (row % 12) * 20, kRowWidth / 3, 20);
-            delegate.paint(&painter, option, model.index(row, 0));
-        }
+        PaintCellColumn(&painter, delegate, model, kRowWidth / 3, 20, 12);
     }
 }
 BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMillisecond);

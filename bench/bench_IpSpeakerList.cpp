@@ -41,49 +41,50 @@
 
 #include <string>
 
+#include <QComboBox>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTreeWidget>
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchRowPaint.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
-#include "store/BorvServerList.h"
-#include "webapi/WebSocketUtils.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastWidget.h"
-#include "apps/ipspeaker/IpSpeakerListWidget.h"
-#include "apps/ipspeaker/IpSpeakerSelectWidget.h"
+#include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
+#include "apps/ipspeaker/IpSpeakerListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerListWidget.h"
 #include "apps/ipspeaker/IpSpeakerPageAdv.h"
 #include "apps/ipspeaker/IpSpeakerPageInfo.h"
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
+#include "apps/ipspeaker/IpSpeakerRules.h"
 #include "apps/ipspeaker/IpSpeakerSearchWin.h"
 #include "apps/ipspeaker/IpSpeakerSearcher.h"
-#include "widget/itemview/BorvTable.h"
-#include <QComboBox>
-#include <QSortFilterProxyModel>
-#include <QTableView>
-#include "store/BorvAppsStatus.h"
-#include "store/BorvIpSpeakerInfo.h"
-#include "widget/srctree/BorvSrcListWidget.h"
-#include "widget/srctree/BorvSrcTreeWidget.h"
-#include <QTreeWidget>
-#include "apps/ipspeaker/IpSpeakerDefs.h"
-#include "apps/ipspeaker/IpSpeakerListDelegate.h"
-#include "apps/ipspeaker/IpSpeakerRules.h"
+#include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
+#include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvIpSpeakerInfo.h"
+#include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
 #include "storeutil/MediaInfoUtils.h"
 #include "storeutil/SpeakerUtils.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/testsupport/SrcTreeFixture.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
+#include "webapi/WebSocketUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
+#include "widget/testsupport/SrcTreeFixture.h"
 
 namespace {
 
@@ -202,12 +203,7 @@ void BM_PaintRows(benchmark::State &state)
     QImage image(kRowWidth, 200, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < kPaintRows; ++row) {
-            const QModelIndex index = model.index(row, 0);
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, 0, kRowWidth, delegate.sizeHint(option, index).height());
-            delegate.paint(&painter, option, index);
-        }
+        PaintRowsAtTop(&painter, delegate, model, kPaintRows, kRowWidth);
     }
 }
 BENCHMARK(BM_PaintRows)->Unit(benchmark::kMillisecond);
@@ -242,11 +238,7 @@ void BM_PaintStyledReference(benchmark::State &state)
     QImage image(kRowWidth, 200, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < model.rowCount(); ++row) {
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, (row % 8) * 20, kRowWidth / 2, 20);
-            delegate.paint(&painter, option, model.index(row, 0));
-        }
+        PaintCellColumn(&painter, delegate, model, kRowWidth / 2, 20, 8);
     }
 }
 BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMillisecond);
@@ -739,12 +731,7 @@ void BM_PaintBroadcastRows(benchmark::State &state)
     QImage image(kRowWidth, 400, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < kBroadcastRows; ++row) {
-            const QModelIndex index = model.index(row, 0);
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, 0, kRowWidth, delegate.sizeHint(option, index).height());
-            delegate.paint(&painter, option, index);
-        }
+        PaintRowsAtTop(&painter, delegate, model, kBroadcastRows, kRowWidth);
     }
 }
 BENCHMARK(BM_PaintBroadcastRows)->Unit(benchmark::kMillisecond);
@@ -781,11 +768,7 @@ void BM_PaintBroadcastStyledReference(benchmark::State &state)
     QImage image(kRowWidth, 400, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < model.rowCount(); ++row) {
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, (row % 8) * 20, kRowWidth / 2, 20);
-            delegate.paint(&painter, option, model.index(row, 0));
-        }
+        PaintCellColumn(&painter, delegate, model, kRowWidth / 2, 20, 8);
     }
     state.counters["lines"] = model.rowCount();
 }

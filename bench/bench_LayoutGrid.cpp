@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchPlayerWait.h"
 #include "BenchRatioReporter.h"
 #include "FrameSink.h"
 #include "SimSignIn.h"
@@ -95,13 +96,6 @@ bool WaitUntil(const std::function<bool()> &done, int limitMs = kWaitMs)
         wait.exec();
     }
     return met;
-}
-
-void Settle()
-{
-    FunctionBase::WaitForAllJobs();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QImage Snapshot(int i)

@@ -24,6 +24,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchSettledSteps.h"
 #include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewLayoutEditor.h"
@@ -54,37 +55,7 @@ double g_busyWorkMs = 0;
 // longest of them, with `first` (the step that started it) counted in.
 LongestStep RunUntilSettled(const std::function<bool()> &done, LongestStep first, bool *timedOut)
 {
-    LongestStep longest = first;
-    longest.workMs = first.cpuMs;
-    g_busyWorkMs = first.cpuMs;
-    QElapsedTimer limit;
-    limit.start();
-    QElapsedTimer quiet;
-    quiet.start();
-    bool finished = false;
-    while (limit.elapsed() < 20000) {
-        finished = finished || done();
-        if (finished && quiet.nsecsElapsed() / 1e6 >= kSettleMs)
-            break;
-        QElapsedTimer step;
-        step.start();
-        const double cpuStart = ThreadCpuMs();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        // What the application's event loop does in its turn: the objects closed for deletion.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const double cpuMs = ThreadCpuMs() - cpuStart;
-        const double ms = step.nsecsElapsed() / 1e6;
-        if (ms > 0.05) {
-            longest.ms = std::max(longest.ms, ms);
-            longest.cpuMs = std::max(longest.cpuMs, cpuMs);
-            quiet.restart();
-            g_busyWorkMs += cpuMs;
-        }
-        longest.workMs += cpuMs;
-        QThread::usleep(200);
-    }
-    *timedOut = !finished;
-    return longest;
+    return RunUntilDoneAndQuiet(done, first, kSettleMs, 20000, timedOut, &g_busyWorkMs);
 }
 
 BorvAppWindow *g_owner = nullptr;
@@ -183,24 +154,7 @@ void Management(benchmark::State &state)
 // Runs after Management: the same counts of fields as the loaded editor held.
 void BareFormWindow(benchmark::State &state)
 {
-    std::vector<double> step, stepCpu, work;
-    int failures = 0;
-    for (auto _ : state) {
-        bool timedOut = false;
-        LongestStep longest;
-        const double ms = OpenBareFormWindow(g_fields, &timedOut, &longest);
-        state.SetIterationTime(ms / 1000);
-        failures += timedOut ? 1 : 0;
-        step.push_back(longest.ms);
-        stepCpu.push_back(longest.cpuMs);
-        work.push_back(longest.workMs);
-    }
-    state.counters["failures"] = failures;
-    std::printf("fields of the loaded editor: %d labels, %d boxes, %d edits, %d buttons\n", g_fields.labels,
-                g_fields.combos, g_fields.edits, g_fields.buttons);
-    BenchRatioReporter::SetFigure("bare/step", BenchRatioReporter::Median(step));
-    BenchRatioReporter::SetFigure("bare/stepCpu", BenchRatioReporter::Median(stepCpu));
-    BenchRatioReporter::SetFigure("bare/work", BenchRatioReporter::Median(work));
+    BareFormWindowRounds(state, g_fields, "the loaded editor");
 }
 
 }  // namespace
@@ -219,16 +173,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.ErrorText()));
         return 1;
     }
-    const QStringList args = QCoreApplication::arguments();
-    const int recordsAt = args.indexOf(QStringLiteral("--records"));
-    const int records = recordsAt > 0 && recordsAt + 1 < args.size() ? args.at(recordsAt + 1).toInt() : 10000;
     // Before the sign-in, so that the stores it fills hold every source.
-    Json::Value size;
-    size["records"] = records;
-    if (!sim.Control("POST", QStringLiteral("/__sim/size"), size)["success"].asBool()) {
-        std::fprintf(stderr, "the simulator refused %d records\n", records);
+    const int records = SizeSimLists(sim);
+    if (records < 0)
         return 1;
-    }
     AppSignaler::CreateInstance();
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();

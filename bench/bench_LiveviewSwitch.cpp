@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchPlayerWait.h"
 #include "BenchRatioReporter.h"
 #include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
@@ -74,13 +75,6 @@ bool MakeClip(int camId)
     return g_sim->Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool();
 }
 
-double ProcessCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 // Runs the event loop, checking `done` every 2 ms, until it is true or the wait ends.
 bool WaitUntil(const std::function<bool()> &done, int limitMs = kWaitMs)
 {
@@ -115,13 +109,6 @@ bool AllPainted(const QList<BorvBaseView *> &views, int count)
         painted += Painted(view->GetPlayer()) ? 1 : 0;
     }
     return painted >= count;
-}
-
-void Settle()
-{
-    FunctionBase::WaitForAllJobs();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 struct Totals

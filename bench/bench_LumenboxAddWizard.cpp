@@ -20,19 +20,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <json/json.h>
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchWizardClicks.h"
 #include "apps/lumenbox/LumenboxAddWizard.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxInfoForm.h"
@@ -72,60 +68,16 @@ const char *const kTime = R"([{"data": {"zonedata": [
 LumenboxController *g_controller = nullptr;
 FieldCounts g_pages[3];
 
-// The click, then event-loop turns until the widget `watched` names after the click has painted,
-// and three idle turns: the longest GUI-thread step, in CPU time.
-template <typename Click, typename Watched>
-double Answer(Click click, Watched watchedAfter)
-{
-    FirstPaintFilter painted;
-    const double start = ThreadCpuMs();
-    click();
-    double longest = ThreadCpuMs() - start;
-    QWidget *watched = watchedAfter();
-    if (watched)
-        watched->installEventFilter(&painted);
-    else
-        painted.painted = true;
-    double wall = 0;
-    double total = 0;
-    double cpu = 0;
-    RunSteps([&painted] { return painted.painted; }, &wall, &total, &cpu);
-    longest = std::max(longest, cpu);
-    int idle = 0;
-    RunSteps([&idle] { return ++idle > 3; }, &wall, &total, &cpu);
-    longest = std::max(longest, cpu);
-    if (watched)
-        watched->removeEventFilter(&painted);
-    return longest;
-}
-
-struct Clicks
-{
-    double open = 0;
-    double openMs = 0;
-    double type = 0;
-    double next = 0;
-    double back = 0;
-    void Report(benchmark::State &state) const
-    {
-        state.counters["step_ms"] = std::max({open, type, next, back});
-        state.counters["open_ms"] = open;
-        state.counters["type_ms"] = type;
-        state.counters["next_ms"] = next;
-        state.counters["back_ms"] = back;
-    }
-};
-
 void BM_AddWizardClicks(benchmark::State &state)
 {
-    Clicks clicks;
+    WizardClicks clicks;
     std::vector<double> opened;
     int wrongPages = 0;
     for (auto _ : state) {
         LumenboxAddWizard *wizard = nullptr;
         QElapsedTimer timer;
         timer.start();
-        clicks.open = std::max(clicks.open, Answer(
+        clicks.open = std::max(clicks.open, AnswerToPaint(
                                                 [&] {
                                                     wizard = new LumenboxAddWizard(g_controller);
                                                     wizard->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -134,21 +86,23 @@ void BM_AddWizardClicks(benchmark::State &state)
                                                 [&]() -> QWidget * { return wizard->GetInfoPage(); }));
         opened.push_back(timer.nsecsElapsed() / 1e6);
         LumenboxInfoForm *info = wizard->GetInfoPage()->GetForm();
-        clicks.type = std::max(clicks.type,
-                               Answer([&] { info->GetNameEdit()->setText(QStringLiteral("Hall display")); },
-                                      [&]() -> QWidget * { return info->GetNameEdit(); }));
-        clicks.type =
-            std::max(clicks.type, Answer([&] { info->GetIpEdit()->setText(QStringLiteral("192.0.2.61")); },
-                                         [&]() -> QWidget * { return info->GetIpEdit(); }));
+        clicks.type = std::max(
+            clicks.type, AnswerToPaint([&] { info->GetNameEdit()->setText(QStringLiteral("Hall display")); },
+                                       [&]() -> QWidget * { return info->GetNameEdit(); }));
+        clicks.type = std::max(
+            clicks.type, AnswerToPaint([&] { info->GetIpEdit()->setText(QStringLiteral("192.0.2.61")); },
+                                       [&]() -> QWidget * { return info->GetIpEdit(); }));
         QAbstractButton *next = wizard->GetBottomBarButton(BOTTOM_BTN_NEXT);
-        clicks.next = std::max(clicks.next, Answer([&] { next->click(); },
-                                                   [&]() -> QWidget * { return wizard->GetSystemPage(); }));
-        clicks.next = std::max(clicks.next, Answer([&] { next->click(); },
-                                                   [&]() -> QWidget * { return wizard->GetLayoutPage(); }));
+        clicks.next = std::max(
+            clicks.next,
+            AnswerToPaint([&] { next->click(); }, [&]() -> QWidget * { return wizard->GetSystemPage(); }));
+        clicks.next = std::max(
+            clicks.next,
+            AnswerToPaint([&] { next->click(); }, [&]() -> QWidget * { return wizard->GetLayoutPage(); }));
         wrongPages += wizard->CurrentPage() == wizard->GetLayoutPage() ? 0 : 1;
-        clicks.back =
-            std::max(clicks.back, Answer([&] { wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click(); },
-                                         [&]() -> QWidget * { return wizard->GetSystemPage(); }));
+        clicks.back = std::max(
+            clicks.back, AnswerToPaint([&] { wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click(); },
+                                       [&]() -> QWidget * { return wizard->GetSystemPage(); }));
         wrongPages += wizard->CurrentPage() == wizard->GetSystemPage() ? 0 : 1;
         delete wizard;
         QCoreApplication::processEvents();
@@ -158,75 +112,10 @@ void BM_AddWizardClicks(benchmark::State &state)
     BenchRatioReporter::SetFigure("wizard/open", BenchRatioReporter::Median(opened));
 }
 
-// A bare form with the fields of a page.
-QWidget *BareForm(const FieldCounts &fields, QLineEdit **firstEdit)
-{
-    auto *form = new QWidget;
-    auto *layout = new QFormLayout(form);
-    const int rows = std::max({fields.labels, fields.combos + fields.edits, 1});
-    int combos = fields.combos;
-    int edits = fields.edits;
-    for (int row = 0; row < rows; ++row) {
-        QWidget *field = nullptr;
-        if (combos > 0) {
-            --combos;
-            field = new QComboBox(form);
-        } else if (edits > 0) {
-            --edits;
-            auto *edit = new QLineEdit(form);
-            if (firstEdit && !*firstEdit)
-                *firstEdit = edit;
-            field = edit;
-        }
-        if (row < fields.labels)
-            layout->addRow(new QLabel(QStringLiteral("Field %1:").arg(row), form), field);
-        else if (field)
-            layout->addRow(field);
-    }
-    for (int b = 0; b < fields.buttons; ++b)
-        layout->addRow(new QPushButton(QStringLiteral("Button %1").arg(b), form));
-    return form;
-}
-
 void BM_BareWizardClicks(benchmark::State &state)
 {
-    Clicks clicks;
-    std::vector<double> opened;
-    for (auto _ : state) {
-        BorvBaseWindow *window = nullptr;
-        QStackedWidget *stack = nullptr;
-        QLineEdit *edit = nullptr;
-        QElapsedTimer timer;
-        timer.start();
-        clicks.open = std::max(clicks.open, Answer(
-                                                [&] {
-                                                    window = new BorvBaseWindow;
-                                                    stack = new QStackedWidget;
-                                                    for (const FieldCounts &page : g_pages)
-                                                        stack->addWidget(BareForm(page, &edit));
-                                                    window->GetContentLayout()->addWidget(stack);
-                                                    window->resize(800, 600);
-                                                    window->show();
-                                                },
-                                                [&]() -> QWidget * { return stack->widget(0); }));
-        opened.push_back(timer.nsecsElapsed() / 1e6);
-        if (edit) {
-            clicks.type = std::max(clicks.type, Answer([&] { edit->setText(QStringLiteral("Hall display")); },
-                                                       [&]() -> QWidget * { return edit; }));
-            clicks.type = std::max(clicks.type, Answer([&] { edit->setText(QStringLiteral("192.0.2.61")); },
-                                                       [&]() -> QWidget * { return edit; }));
-        }
-        clicks.next = std::max(clicks.next, Answer([&] { stack->setCurrentIndex(1); },
-                                                   [&]() -> QWidget * { return stack->widget(1); }));
-        clicks.next = std::max(clicks.next, Answer([&] { stack->setCurrentIndex(2); },
-                                                   [&]() -> QWidget * { return stack->widget(2); }));
-        clicks.back = std::max(clicks.back, Answer([&] { stack->setCurrentIndex(1); },
-                                                   [&]() -> QWidget * { return stack->widget(1); }));
-        delete window;
-        QCoreApplication::processEvents();
-    }
-    clicks.Report(state);
-    BenchRatioReporter::SetFigure("wizard/bare", BenchRatioReporter::Median(opened));
+    RunBareWizardClicks(state, g_pages, QStringLiteral("Hall display"), QStringLiteral("192.0.2.61"),
+                        QString());
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "BenchRowPaint.h"
 #include "apps/lumenbox/LmxSearchWindow.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxDefs.h"
@@ -40,9 +41,9 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/category/BorvCategory.h"
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvTable.h"
-#include "widget/category/BorvCategory.h"
 
 namespace {
 
@@ -230,12 +231,7 @@ void BM_PaintRows(benchmark::State &state)
     QImage image(kRowWidth, kRowHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < kPaintRows; ++row) {
-            const QModelIndex index = model.index(row, 0);
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, 0, kRowWidth, delegate.sizeHint(option, index).height());
-            delegate.paint(&painter, option, index);
-        }
+        PaintRowsAtTop(&painter, delegate, model, kPaintRows, kRowWidth);
     }
 }
 BENCHMARK(BM_PaintRows)->Unit(benchmark::kMillisecond);
@@ -264,11 +260,7 @@ void BM_PaintStyledReference(benchmark::State &state)
     QImage image(kRowWidth, kRowHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < model.rowCount(); ++row) {
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, (row % 4) * 16, kRowWidth / 2, 16);
-            delegate.paint(&painter, option, model.index(row, 0));
-        }
+        PaintCellColumn(&painter, delegate, model, kRowWidth / 2, 16, 4);
     }
 }
 BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMillisecond);

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 
+#include "BenchPlayerWait.h"
 #include "BenchRatioReporter.h"
 #include "SimSignIn.h"
 #include "apps/recording/RecUtils.h"
@@ -86,37 +87,6 @@ bool AllPainted(const QList<BorvBaseView *> &views, int count)
         }
     }
     return true;
-}
-
-// Waits (sleeping between 5 ms checks) until the test holds or 20 s passed; the milliseconds.
-template <class Test>
-double WaitMs(const QElapsedTimer &timer, Test test)
-{
-    QEventLoop wait;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &wait, [&] {
-        if (test() || timer.elapsed() >= 20000) {
-            wait.quit();
-        }
-    });
-    check.start(5);
-    wait.exec();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-bool WaitFor(const std::function<bool()> &test, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    WaitMs(timer, [&] { return test() || timer.elapsed() >= ms; });
-    return test();
-}
-
-void Settle()
-{
-    FunctionBase::WaitForAllJobs();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_RecPlayerFirstFrame(benchmark::State &state)

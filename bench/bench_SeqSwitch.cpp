@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+#include "BenchPlayerWait.h"
 #include "BenchRatioReporter.h"
 #include "desktop/AppSignaler.h"
 #include "media/EngineInit.h"
@@ -75,13 +76,6 @@ LayoutChnConf LiveChannel(int camId)
     info.streamInfo.profileToStm[CAM_PROFILE_HIGH] = 1;
     info.streamInfo.stmProfiles[1] = StreamProfile{1, kWidth, kHeight, kFps, QString()};
     return channel;
-}
-
-double ProcessCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 qint64 PaintedKey(BorvPlayer *player)
@@ -165,13 +159,6 @@ struct Totals
         state.counters["extra_cpu_ms_per_s"] = cpuExtra / switches;
     }
 };
-
-void Settle()
-{
-    FunctionBase::WaitForAllJobs();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void BM_SeqViewSwitch(benchmark::State &state)
 {

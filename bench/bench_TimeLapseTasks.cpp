@@ -27,6 +27,7 @@
 #include <string>
 
 #include "BenchRatioReporter.h"
+#include "BenchRowPaint.h"
 #include "apps/timelapse/TimeLapseEditor.h"
 #include "apps/timelapse/TimeLapseTaskListDelegate.h"
 #include "apps/timelapse/TimeLapseUtils.h"
@@ -171,12 +172,7 @@ void BM_PaintRows(benchmark::State &state)
     QImage image(kRowWidth, 300, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < kRows; ++row) {
-            const QModelIndex index = model.index(row, 0);
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, 0, kRowWidth, delegate.sizeHint(option, index).height());
-            delegate.paint(&painter, option, index);
-        }
+        PaintRowsAtTop(&painter, delegate, model, kRows, kRowWidth);
     }
 }
 BENCHMARK(BM_PaintRows)->Unit(benchmark::kMillisecond);
@@ -209,11 +205,7 @@ void BM_PaintStyledReference(benchmark::State &state)
     QImage image(kRowWidth, 300, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < model.rowCount(); ++row) {
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, (row % 12) * 20, kRowWidth / 3, 20);
-            delegate.paint(&painter, option, model.index(row, 0));
-        }
+        PaintCellColumn(&painter, delegate, model, kRowWidth / 3, 20, 12);
     }
 }
 BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMillisecond);

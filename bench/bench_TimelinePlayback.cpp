@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 
+#include "BenchPlayerWait.h"
 #include "BenchRatioReporter.h"
 #include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
@@ -73,36 +74,6 @@ const int kCameras[] = {1, 2, 3, 6};
 // Where the seeks go: 10 s into the recordings that start an hour after midnight.
 constexpr int kRecStart = 3600;
 constexpr int kSeekOffset = 10;
-
-template <class Test>
-double WaitMs(const QElapsedTimer &timer, Test test)
-{
-    QEventLoop wait;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &wait, [&] {
-        if (test() || timer.elapsed() >= 20000) {
-            wait.quit();
-        }
-    });
-    check.start(5);
-    wait.exec();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-bool WaitFor(const std::function<bool()> &test, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    WaitMs(timer, [&] { return test() || timer.elapsed() >= ms; });
-    return test();
-}
-
-void Settle()
-{
-    FunctionBase::WaitForAllJobs();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 bool Painted(const BorvBaseView *view)
 {
@@ -367,14 +338,6 @@ void BM_TimelineTickShare(benchmark::State &state)
     BenchRatioReporter::SetFigure("tick/" + std::to_string(rateIdx), share);
 }
 BENCHMARK(BM_TimelineTickShare)->Arg(3)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// The process's CPU time in ms (every thread: the GUI's repaints and the media threads).
-double ProcessCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 // CPU ms per second of wall time the whole process takes over kIdleMeasureMs.
 double IdleCpuPerSecond()

@@ -12,11 +12,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -24,6 +19,7 @@
 
 #include <memory>
 
+#include "BenchBareUpload.h"
 #include "BenchRatioReporter.h"
 #include "SimSignIn.h"
 #include "apps/privilege/PrivilegeEditForm.h"
@@ -137,37 +133,11 @@ void BM_PhotoUploadFiveMegabytes(benchmark::State &state)
 
 void BM_BareQtMultipartReference(benchmark::State &state)
 {
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    const QUrl url(QStringLiteral("http://127.0.0.1:%1/webapi/_______________________________________________________"
-                                  "entry.cgi?api=BORV.Vantory.PersonalSettings.Photo&method=Upload&version=1")
-                       .arg(g_sim->Port()));
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::CookieHeader,
-                      QVariant::fromValue(QList<QNetworkCookie>{QNetworkCookie("id", g_sid.toUtf8())}));
+    BareUpload upload(g_sim->Port(), g_sid, "api=BORV.Vantory.PersonalSettings.Photo&method=Upload&version=1",
+                      "form-data; name=\"userPhoto\"; filename=\"big.png\"", "image/png");
     int failures = 0;
-    for (auto _ : state) {
-        auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=\"userPhoto\"; filename=\"big.png\"");
-        part.setRawHeader("Content-Type", "image/png");
-        auto *file = new QFile(g_file, body);
-        file->open(QIODevice::ReadOnly);
-        part.setBodyDevice(file);
-        body->append(part);
-        QEventLoop loop;
-        QNetworkReply *reply = manager.post(request, body);
-        body->setParent(reply);
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-        Json::Value value;
-        const QByteArray bytes = reply->readAll();
-        reply->deleteLater();
-        Json::CharReaderBuilder builder;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        reader->parse(bytes.constData(), bytes.constData() + bytes.size(), &value, nullptr);
-        failures += value["success"].asBool() ? 0 : 1;
-    }
+    for (auto _ : state)
+        failures += upload.Post(g_file) ? 0 : 1;
     state.counters["failures"] = failures;
     state.SetBytesProcessed(state.iterations() * kUploadBytes);
 }

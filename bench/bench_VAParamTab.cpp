@@ -18,6 +18,7 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "BenchSimClip.h"
+#include "BenchVALive.h"
 #include "apps/videoanalytics/VAEditWindow.h"
 #include "apps/videoanalytics/VAParamPage.h"
 #include "desktop/AppSignaler.h"
@@ -57,25 +58,9 @@ Json::Value Task()
     return task;
 }
 
-struct Figures
-{
-    std::vector<double> times;
-    std::vector<double> steps;
-    std::vector<double> cpuSteps;
-    int failures = 0;
-
-    void Report(benchmark::State &state, const std::string &figure) const
-    {
-        state.counters["failures"] = failures;
-        BenchRatioReporter::SetFigure(figure, BenchRatioReporter::Median(times));
-        BenchRatioReporter::SetFigure(figure + "Step", BenchRatioReporter::Median(steps));
-        BenchRatioReporter::SetFigure(figure + "StepCpu", BenchRatioReporter::Median(cpuSteps));
-    }
-};
-
 void BM_ParamTabToLiveFrame(benchmark::State &state)
 {
-    Figures figures;
+    OpeningFigures figures;
     for (auto _ : state) {
         std::unique_ptr<VAEditWindow> window(new VAEditWindow(Task()));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -120,9 +105,7 @@ void BM_ParamTabToLiveFrame(benchmark::State &state)
                          page->GetOverlay() ? "bound" : "missing");
         }
         const double ms = timer.nsecsElapsed() / 1e6;
-        figures.times.push_back(ms);
-        figures.steps.push_back(std::max(shownMs, longestMs));
-        figures.cpuSteps.push_back(std::max(shownCpuMs, longestCpuMs));
+        figures.Add(ms, std::max(shownMs, longestMs), std::max(shownCpuMs, longestCpuMs));
         state.SetIterationTime(ms / 1000);
         view->removeEventFilter(&filter);
         view->StopVideo();
@@ -135,7 +118,7 @@ void BM_ParamTabToLiveFrame(benchmark::State &state)
 
 void BM_LiveCellReference(benchmark::State &state)
 {
-    Figures figures;
+    OpeningFigures figures;
     for (auto _ : state) {
         LayoutChnConf channel;
         sMediaInfo &info = channel;
@@ -187,9 +170,7 @@ void BM_LiveCellReference(benchmark::State &state)
         };
         figures.failures += RunSteps(painted, &longestMs, &totalMs, &longestCpuMs) ? 0 : 1;
         const double ms = timer.nsecsElapsed() / 1e6;
-        figures.times.push_back(ms);
-        figures.steps.push_back(std::max(shownMs, longestMs));
-        figures.cpuSteps.push_back(std::max(shownCpuMs, longestCpuMs));
+        figures.Add(ms, std::max(shownMs, longestMs), std::max(shownCpuMs, longestCpuMs));
         state.SetIterationTime(ms / 1000);
         cell->StopVideo();
         view.reset();
@@ -218,22 +199,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the simulator did not start: %s\n", qPrintable(sim.ErrorText()));
         return 1;
     }
-    Json::Value account(Json::objectValue);
-    account["account"] = "admin";
-    const QString sid = QString::fromStdString(
-        sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account)["data"]["sid"].asString());
-    if (sid.isEmpty() || !MakeSimClip(sim, 1, QSize(640, 360), 25)) {
-        std::fprintf(stderr, "the simulator could not sign in or make its clip\n");
+    if (!StartVALive(sim)) {
         return 1;
     }
-    AppSignaler::CreateInstance();
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::InitGlobalStore();
-    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.Port(), sid, false, QString(),
-                                                    QString());
-    VAWebSocketNotifier::CreateInstance();
-    BorvVideoOutTimer::CreateInstance();
-    BorvImgProcThreadPool::CreateInstance();
     BorvScreenMaskMgr::CreateInstance();
     {
         FakeMainDialog dialog({QRect(0, 0, 1400, 900)}, 30);
@@ -252,10 +220,7 @@ int main(int argc, char **argv)
         FunctionBase::WaitForAllJobs();
     }
     BorvScreenMaskMgr::FreeInstance();
-    BorvImgProcThreadPool::FreeInstance();
-    BorvVideoOutTimer::FreeInstance();
-    VAWebSocketNotifier::FreeInstance();
-    BorvWebApiMgr::FreeInstance();
+    StopVALive();
     sim.Stop();
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "BenchSimClip.h"
+#include "BenchVALive.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/VAWebSocketNotifier.h"
 #include "player/BorvPlayer.h"
@@ -73,10 +74,7 @@ void FillChannel(LayoutChnConf &channel, bool task)
 
 void OpenCell(benchmark::State &state, bool task, const std::string &figure)
 {
-    std::vector<double> times;
-    std::vector<double> steps;
-    std::vector<double> cpuSteps;
-    int failures = 0;
+    OpeningFigures figures;
     for (auto _ : state) {
         LayoutChnConf channel;
         FillChannel(channel, task);
@@ -103,21 +101,16 @@ void OpenCell(benchmark::State &state, bool task, const std::string &figure)
         const auto shown = [panel, player]() {
             return player->GetLastVideoOutPts() > 0 && (!panel || panel->GetReachedFrameId() > 0);
         };
-        failures += RunSteps(shown, &longestMs, &totalMs, &longestCpuMs) ? 0 : 1;
+        figures.failures += RunSteps(shown, &longestMs, &totalMs, &longestCpuMs) ? 0 : 1;
         const double ms = timer.nsecsElapsed() / 1e6;
-        times.push_back(ms);
-        steps.push_back(std::max(shownMs, longestMs));
-        cpuSteps.push_back(std::max(shownCpuMs, longestCpuMs));
+        figures.Add(ms, std::max(shownMs, longestMs), std::max(shownCpuMs, longestCpuMs));
         state.SetIterationTime(ms / 1000);
         cell->StopVideo();
         view.reset();
         FunctionBase::WaitForAllJobs();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    state.counters["failures"] = failures;
-    BenchRatioReporter::SetFigure(figure, BenchRatioReporter::Median(times));
-    BenchRatioReporter::SetFigure(figure + "Step", BenchRatioReporter::Median(steps));
-    BenchRatioReporter::SetFigure(figure + "StepCpu", BenchRatioReporter::Median(cpuSteps));
+    figures.Report(state, figure);
 }
 
 void BM_TaskCellToResults(benchmark::State &state)
@@ -149,22 +142,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the simulator did not start: %s\n", qPrintable(sim.ErrorText()));
         return 1;
     }
-    Json::Value account(Json::objectValue);
-    account["account"] = "admin";
-    const QString sid = QString::fromStdString(
-        sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account)["data"]["sid"].asString());
-    if (sid.isEmpty() || !MakeSimClip(sim, 1, QSize(640, 360), 25)) {
-        std::fprintf(stderr, "the simulator could not sign in or make its clip\n");
+    if (!StartVALive(sim)) {
         return 1;
     }
-    AppSignaler::CreateInstance();
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::InitGlobalStore();
-    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.Port(), sid, false, QString(),
-                                                    QString());
-    VAWebSocketNotifier::CreateInstance();
-    BorvVideoOutTimer::CreateInstance();
-    BorvImgProcThreadPool::CreateInstance();
     int result = 0;
     {
         FakeMainDialog dialog({QRect(0, 0, 1400, 900)}, 30);
@@ -182,10 +162,7 @@ int main(int argc, char **argv)
         benchmark::Shutdown();
         FunctionBase::WaitForAllJobs();
     }
-    BorvImgProcThreadPool::FreeInstance();
-    BorvVideoOutTimer::FreeInstance();
-    VAWebSocketNotifier::FreeInstance();
-    BorvWebApiMgr::FreeInstance();
+    StopVALive();
     sim.Stop();
     return result;
 }

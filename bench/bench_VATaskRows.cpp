@@ -31,6 +31,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchRowPaint.h"
 #include "apps/videoanalytics/VATaskDelegate.h"
 #include "apps/videoanalytics/VATaskRoles.h"
 #include "apps/videoanalytics/VATaskRules.h"
@@ -142,11 +143,7 @@ void PaintStyled(benchmark::State &state, int count, bool open)
     QImage image(kRowWidth, 1000, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        for (int row = 0; row < model.rowCount(); ++row) {
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, (row % 40) * 24, kRowWidth / 2, 24);
-            delegate.paint(&painter, option, model.index(row, 0));
-        }
+        PaintCellColumn(&painter, delegate, model, kRowWidth / 2, 24, 40);
     }
 }
 

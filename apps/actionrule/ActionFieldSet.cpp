@@ -458,7 +458,7 @@ void ActionFieldSet::SlotSourceChanged()
 
 void ActionFieldSet::SlotUpdateServerDepend()
 {
-    CheckCmbServerValid(false);
+    CheckServerValid(ROW_SERVER, false);
     DoUpdateServerDepend();
 }
 
@@ -609,7 +609,7 @@ void ActionFieldSet::SlotUpdateTimeUnitDepend()
 
 void ActionFieldSet::SlotUpdSendNotificationServerDepend()
 {
-    CheckCmbSendNotificationServerValid(false);
+    CheckServerValid(ROW_SNAP_SERVER, false);
     DoUpdSendNotificationServerDepend();
 }
 
@@ -659,25 +659,9 @@ void ActionFieldSet::UpdateCmbServVisible()
     SetRowVisible(ROW_SERVER, IsCmsTop() && ActRuleActCodes::IsServerBound(Src()));
 }
 
-void ActionFieldSet::CheckCmbServerValid(bool keep)
+void ActionFieldSet::CheckServerValid(ROW row, bool keep)
 {
-    BorvComboBox *combo = m_combos[ROW_SERVER];
-    const int id = Data(combo);
-    BorvServerList *servers = GlobalStore::GetServerList();
-    if (id == 0 || (servers && servers->IsRecServNormal(id))) {
-        return;
-    }
-    if (m_mgr) {
-        m_mgr->ShowServDisconnectMsg(combo->currentText());
-    }
-    if (!keep) {
-        combo->setCurrentIndex(0);
-    }
-}
-
-void ActionFieldSet::CheckCmbSendNotificationServerValid(bool keep)
-{
-    BorvComboBox *combo = m_combos[ROW_SNAP_SERVER];
+    BorvComboBox *combo = m_combos[row];
     const int id = Data(combo);
     BorvServerList *servers = GlobalStore::GetServerList();
     if (id == 0 || (servers && servers->IsRecServNormal(id))) {
@@ -738,11 +722,11 @@ void ActionFieldSet::SlotEnumRecCamCapDone()
 {
     // The snapshot camera's list is the snapshot server's, which need not be the Server list's.
     if (m_mgr && Src() == ACTRULE_ACT_SRC_CAMERA && m_mgr->IsCrvCamLoaded(Server())) {
-        CheckCmbServerValid(false);
+        CheckServerValid(ROW_SERVER, false);
         DoUpdateServerDepend();
     } else if (m_mgr && Src() == ACTRULE_ACT_SRC_VANTORY && Act() == ACTRULE_ACT_SEND_NOTI &&
                m_mgr->IsCrvCamLoaded(Data(m_combos[ROW_SNAP_SERVER]))) {
-        CheckCmbSendNotificationServerValid(false);
+        CheckServerValid(ROW_SNAP_SERVER, false);
         UpdateCmbSendNotificationCamDevContent();
     }
     emit SigUpdateCmbCamCapDone();
@@ -1424,7 +1408,7 @@ bool ActionFieldSet::Import(const Json::Value &record)
     m_combos[ROW_SRC]->SelectByData(src, -1);
     SlotUpdateSourceDepend();
     m_combos[ROW_SERVER]->SelectByData(crvId, -1);
-    CheckCmbServerValid(true);
+    CheckServerValid(ROW_SERVER, true);
     DoUpdateServerDepend();
     for (ROW row : {ROW_CAM, ROW_IOMODULE, ROW_SPEAKER, ROW_DOOR}) {
         m_combos[row]->setCurrentIndex(0);

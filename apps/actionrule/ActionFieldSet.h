@@ -182,8 +182,9 @@ private:
     void RequestCameras(int server);
     void DoUpdateServerDepend();
     void DoUpdSendNotificationServerDepend();
-    void CheckCmbServerValid(bool keep);
-    void CheckCmbSendNotificationServerValid(bool keep);
+    // A server row (ROW_SERVER, ROW_SNAP_SERVER) naming a server that is not connected says so,
+    // and unless keep goes back to its first entry.
+    void CheckServerValid(ROW row, bool keep);
     void UpdateCmbServVisible();
     void UpdateCmbCamDeviceContent();
     void UpdateCmbCamDeviceVisible();

@@ -8,22 +8,12 @@
 //
 // Threads: GUI thread only.
 
-#include <QPointer>
-#include <QSharedPointer>
+// The base declares the window's frame, the folder box and the reply types.
+#include "apps/joystick/JoystickConfigFileWindow.h"
 
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/window/BorvWindow.h"
-
-class BorvComboBox;
-class BorvElideLabel;
 class BorvLineEdit;
-class Destructible;
-class JoystickSettingWidget;
-namespace Json {
-class Value;
-}
 
-class JoystickExportWidget : public BorvWindow
+class JoystickExportWidget : public JoystickConfigFileWindow
 {
     Q_OBJECT
 public:
@@ -38,11 +28,7 @@ public:
     Json::Value ExportParams(bool conflictCheck) const;
 
     BorvLineEdit *GetNameEdit() const { return m_nameEdit; }
-    BorvComboBox *GetFolderBox() const { return m_folderBox; }
-    BorvMsgWidget *GetLastMessage() const { return m_lastMessage; }
 
-    void LoadFolderSourceDone(bool blSuccess, const Json::Value &jsonResp, const Json::Value &params,
-                              QSharedPointer<Destructible> owner);
     void SlotSaveDone(bool blSuccess, const Json::Value &jsonResp, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
 
@@ -51,20 +37,13 @@ public slots:
     void SlotExportNotCheckConflict();
     void RetranslateUi();
 
+protected:
+    void TakeShares(const QList<QVariantMap> &shares, int publicIndex) override;
+
 private:
     void InitUi();
-    void ShowFailure(const Json::Value &reply);
-    void InitSignal();
-    void LoadFolderSource();
-    void StartRequest();
-    void EndRequest();
 
-    BorvElideLabel *m_nameLabel = nullptr;
     BorvElideLabel *m_destLabel = nullptr;
     BorvLineEdit *m_nameEdit = nullptr;
-    BorvComboBox *m_folderBox = nullptr;
-    QPointer<JoystickSettingWidget> m_settingWidget;
-    QPointer<BorvMsgWidget> m_lastMessage;
-    int m_folderReq = 0;
     int m_exportReq = 0;
 };

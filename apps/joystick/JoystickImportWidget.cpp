@@ -1,22 +1,18 @@
 #include "apps/joystick/JoystickImportWidget.h"
 
-#include <QGridLayout>
 #include <QIcon>
 
 #include <json/json.h>
 
 #include "apps/joystick/JoystickConfigReplies.h"
 #include "apps/joystick/JoystickSettingWidget.h"
-#include "apps/joystick/JoystickShareBox.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "webapi/WebApiErrorUtils.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/mixin/BorvSignalBlocker.h"
@@ -26,25 +22,20 @@ namespace JoystickImportWidgetFile {
 
 constexpr int kImportFolders = 3;  // "sharePriv": folders the user may read
 
-int Geometry(int key)
-{
-    return GetSkinInstance()->GetInt(SKIN_MODULE::JOYSTICK, key);
-}
-
 }  // namespace JoystickImportWidgetFile
 
-JoystickImportWidget::JoystickImportWidget(JoystickSettingWidget *settingWidget) : m_settingWidget(settingWidget)
+JoystickImportWidget::JoystickImportWidget(JoystickSettingWidget *settingWidget)
+    : JoystickConfigFileWindow(settingWidget, JoystickImportWidgetFile::kImportFolders)
 {
-    setAttribute(Qt::WA_DeleteOnClose, true);
     InitUi();
     RetranslateUi();
-    InitSignal();
+    connect(GetButton(BOTTOM_BTN_FINISH), &QAbstractButton::clicked, this, &JoystickImportWidget::SlotLoadImport);
     LoadFolderSource();
 }
 
 JoystickImportWidget::~JoystickImportWidget()
 {
-    for (int req : {m_folderReq, m_fileReq, m_importReq}) {
+    for (int req : {m_fileReq, m_importReq}) {
         if (req > 0) {
             AbortReq(req);
         }
@@ -53,37 +44,14 @@ JoystickImportWidget::~JoystickImportWidget()
 
 void JoystickImportWidget::InitUi()
 {
-    using namespace JoystickImportWidgetFile;
-    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::JOYSTICK, SKIN_JOYSTICK::WIZARD_SZ));
     QWidget *content = GetContent();
     m_sourceLabel = new BorvElideLabel(content);
     m_nameLabel = new BorvElideLabel(content);
-    m_folderBox = new BorvComboBox(content);
-    m_folderBox->setObjectName(QStringLiteral("JoystickImportFolder"));
-    m_folderBox->setCurrentIndex(-1);
-    m_folderBox->SetInvalidIndex(-1, true);
+    MakeFolderBox(QStringLiteral("JoystickImportFolder"));
     m_fileBox = new BorvComboBox(content);
     m_fileBox->setObjectName(QStringLiteral("JoystickImportFile"));
     m_fileBox->setEnabled(false);
-    auto *grid = new QGridLayout(content);
-    grid->setContentsMargins(GetSkinInstance()->GetMargins(SKIN_MODULE::JOYSTICK, SKIN_JOYSTICK::WIZARD_MARGIN));
-    grid->setSpacing(Geometry(SKIN_JOYSTICK::WIZARD_SPACING));
-    grid->setColumnMinimumWidth(0, Geometry(SKIN_JOYSTICK::WIZARD_COL_0_W));
-    grid->setColumnMinimumWidth(1, Geometry(SKIN_JOYSTICK::WIZARD_COL_1_W));
-    grid->addWidget(m_sourceLabel, 0, 0);
-    grid->addWidget(m_folderBox, 0, 1);
-    grid->addWidget(m_nameLabel, 1, 0);
-    grid->addWidget(m_fileBox, 1, 1);
-    grid->setRowStretch(2, 1);
-    AddRightBtn(BOTTOM_BTN_CANCEL);
-    AddRightBtn(BOTTOM_BTN_FINISH);
-}
-
-void JoystickImportWidget::InitSignal()
-{
-    connect(this, &BorvBaseWindow::SigCloseClicked, this, &QWidget::close);
-    connect(GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &QWidget::close);
-    connect(GetButton(BOTTOM_BTN_FINISH), &QAbstractButton::clicked, this, &JoystickImportWidget::SlotLoadImport);
+    InitFrame(m_sourceLabel, m_folderBox, m_nameLabel, m_fileBox);
 }
 
 void JoystickImportWidget::RetranslateUi()
@@ -100,55 +68,14 @@ QString JoystickImportWidget::ModelTitle() const
     return GetJoystickTitleByProductName(m_settingWidget ? m_settingWidget->GetProductName() : QString());
 }
 
-void JoystickImportWidget::StartRequest()
+void JoystickImportWidget::TakeShares(const QList<QVariantMap> &, int publicIndex)
 {
-    SlotMask(true);
-    SlotShowLoading(StrTable::LoadStr(StrTable::vtry_common_common_loading));
-}
-
-void JoystickImportWidget::EndRequest()
-{
-    SlotUnmask();
-    SlotClearStatus();
-}
-
-void JoystickImportWidget::LoadFolderSource()
-{
-    StartRequest();
-    Json::Value params(Json::objectValue);
-    params["sharePriv"] = JoystickImportWidgetFile::kImportFolders;
-    m_folderReq = SendWebApi(QStringLiteral("BORV.Vantory.Share"), QStringLiteral("List"), 1, 0, params,
-                             QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<JoystickImportWidget>(
-                                 this, &JoystickImportWidget::LoadFolderSourceDone)));
-}
-
-void JoystickImportWidget::LoadFolderSourceDone(bool blSuccess, const Json::Value &jsonResp, const Json::Value &,
-                                                QSharedPointer<Destructible>)
-{
-    m_folderReq = 0;
-    EndRequest();
-    if (!blSuccess) {
-        ShowFailure(jsonResp);
-        return;
-    }
-    QList<QVariantMap> shares;
-    if (!JoystickConfigReplies::ReadShares(jsonResp, shares)) {
-        return;
-    }
-    const int publicIndex = JoystickShareBox::Fill(m_folderBox, shares);
     m_folderBox->SetEmptyText(StrTable::LoadStr(StrTable::vtry_common_common_select));
     if (publicIndex >= 0) {
         SlotLoadName(QStringLiteral("public"));
     }
     connect(m_folderBox, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
             &JoystickImportWidget::SlotLoadName, Qt::UniqueConnection);
-    m_folderBox->SetLegal(true);
-}
-
-void JoystickImportWidget::ShowFailure(const Json::Value &reply)
-{
-    // The server's reason in the bottom bar; the window stays for another try.
-    SlotShowWarning(GetErrorMsg(reply));
 }
 
 void JoystickImportWidget::SlotLoadName(const QString &strShareName)

@@ -8,22 +8,12 @@
 //
 // Threads: GUI thread only.
 
-#include <QPointer>
-#include <QSharedPointer>
 #include <QString>
 
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/window/BorvWindow.h"
+// The base declares the window's frame, the folder box and the reply types.
+#include "apps/joystick/JoystickConfigFileWindow.h"
 
-class BorvComboBox;
-class BorvElideLabel;
-class Destructible;
-class JoystickSettingWidget;
-namespace Json {
-class Value;
-}
-
-class JoystickImportWidget : public BorvWindow
+class JoystickImportWidget : public JoystickConfigFileWindow
 {
     Q_OBJECT
 public:
@@ -32,12 +22,8 @@ public:
 
     bool Validate();
 
-    BorvComboBox *GetFolderBox() const { return m_folderBox; }
     BorvComboBox *GetFileBox() const { return m_fileBox; }
-    BorvMsgWidget *GetLastMessage() const { return m_lastMessage; }
 
-    void LoadFolderSourceDone(bool blSuccess, const Json::Value &jsonResp, const Json::Value &params,
-                              QSharedPointer<Destructible> owner);
     void LoadNameDone(bool blSuccess, const Json::Value &jsonResp, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
     void LoadImportDone(bool blSuccess, const Json::Value &jsonResp, const Json::Value &params,
@@ -48,22 +34,15 @@ public slots:
     void SlotLoadName(const QString &strShareName);
     void RetranslateUi();
 
+protected:
+    void TakeShares(const QList<QVariantMap> &shares, int publicIndex) override;
+
 private:
     void InitUi();
-    void ShowFailure(const Json::Value &reply);
-    void InitSignal();
-    void LoadFolderSource();
-    void StartRequest();
-    void EndRequest();
     QString ModelTitle() const;
 
     BorvElideLabel *m_sourceLabel = nullptr;
-    BorvElideLabel *m_nameLabel = nullptr;
-    BorvComboBox *m_folderBox = nullptr;
     BorvComboBox *m_fileBox = nullptr;
-    QPointer<JoystickSettingWidget> m_settingWidget;
-    QPointer<BorvMsgWidget> m_lastMessage;
-    int m_folderReq = 0;
     int m_fileReq = 0;
     int m_importReq = 0;
 };

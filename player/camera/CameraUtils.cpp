@@ -73,188 +73,177 @@ using namespace CameraUtilsFile;
 
 // ---- Checked getters -------------------------------------------------------------------
 
+namespace CameraUtilsFile {
+
+// The journal lines of one checked getter, a step each in the order it checks: a null container
+// (an error), a container of the wrong kind (only where the getter tells it apart from a
+// missing value, at wrongContainerLevel), the key or index missing, the value of another kind.
+// Each takes the key or index as its one "%s".
+struct GetterTexts
+{
+    const char *null;
+    const char *wrongContainer;
+    LOG_LEVEL wrongContainerLevel;
+    const char *missing;
+    const char *wrongKind;
+};
+
+constexpr GetterTexts kBoolByKey = {"Getting bool of key: '%s' with null json value", nullptr,
+                                    LOG_LEVEL_WARNING, "Key '%s' is not in json value",
+                                    "Key '%s' in json value is not a bool"};
+constexpr GetterTexts kIntByKey = {"Getting int of key: '%s' with null json value", nullptr,
+                                   LOG_LEVEL_WARNING, "Key '%s' is not in json value",
+                                   "Key '%s' in json value is not an int"};
+constexpr GetterTexts kArrayByKey = {"Getting array of key: '%s' with null json value", nullptr,
+                                     LOG_LEVEL_WARNING, "Key '%s' is not in json value",
+                                     "Key '%s' in json value is not an array"};
+constexpr GetterTexts kStringByKey = {"Getting string of key: '%s' with null json value", nullptr,
+                                      LOG_LEVEL_WARNING, "Key '%s' in not in json value",
+                                      "Key '%s' in json value is not a string"};
+constexpr GetterTexts kObjectByKey = {"Getting object of key: '%s' with null json value",
+                                      "Getting object of key: '%s' with non object json value",
+                                      LOG_LEVEL_ERROR, "Key '%s' is not valid key",
+                                      "Key '%s' in json object is not an object"};
+constexpr GetterTexts kIntAtIndex = {"Getting int of index: '%s' with null json array",
+                                     "Getting int of non array with index '%s'", LOG_LEVEL_WARNING,
+                                     "Index '%s' is not a valid index of json array",
+                                     "Index '%s' in json carray is not an int"};
+constexpr GetterTexts kArrayAtIndex = {"Getting array of index: '%s' with null json array", nullptr,
+                                       LOG_LEVEL_WARNING, "Index '%s' is not in json array",
+                                       "Index '%s' in json array is not an array"};
+constexpr GetterTexts kObjectAtIndex = {"Getting object of array index: '%s' with null json value",
+                                        "Getting object of array index: '%s' with non array json value",
+                                        LOG_LEVEL_ERROR, "Array index '%s' is not valid in array",
+                                        "Array index '%s' in json array is not an object"};
+
+// The checks of every getter: the value of the given kind, or null with the step's negative code
+// (numbered in the order of the steps the getter has) and its journal line unless silent. The
+// line names the getter (function) as its own line would.
+const Json::Value *Checked(int &code, const char *function, const Json::Value &container, bool rightContainer,
+                           const Json::Value *value, bool (Json::Value::*isKind)() const,
+                           const QByteArray &where, const GetterTexts &texts, bool silent)
+{
+    const auto refuse = [&](int failed, LOG_LEVEL level, const char *text) -> const Json::Value * {
+        if (const JournalSender::Hold journal{}; journal && !silent) {
+            journal->JournalPrintf(LOG_CATEG_CAMERA, level, __FILE__, __LINE__, function, text,
+                                   where.constData());
+        }
+        code = failed;
+        return nullptr;
+    };
+    int step = -1;
+    if (container.isNull()) {
+        return refuse(step, LOG_LEVEL_ERROR, texts.null);
+    }
+    if (texts.wrongContainer && !rightContainer) {
+        return refuse(--step, texts.wrongContainerLevel, texts.wrongContainer);
+    }
+    step -= texts.wrongContainer ? 2 : 1;
+    if (!value) {
+        return refuse(step, LOG_LEVEL_WARNING, texts.missing);
+    }
+    if (!(value->*isKind)()) {
+        return refuse(step - 1, LOG_LEVEL_WARNING, texts.wrongKind);
+    }
+    code = 0;
+    return value;
+}
+
+const Json::Value *ByKey(int &code, const char *function, const Json::Value &container, const QString &key,
+                         bool (Json::Value::*isKind)() const, const GetterTexts &texts, bool silent = false)
+{
+    return Checked(code, function, container, container.isObject(), Member(container, key), isKind,
+                   key.toUtf8(), texts, silent);
+}
+
+const Json::Value *AtIndex(int &code, const char *function, const Json::Value &container, unsigned int index,
+                           bool (Json::Value::*isKind)() const, const GetterTexts &texts)
+{
+    return Checked(code, function, container, container.isArray(), Element(container, index), isKind,
+                   QByteArray::number(index), texts, false);
+}
+
+}  // namespace CameraUtilsFile
+
 int GetBool(bool &out, const Json::Value &container, const QString &key)
 {
-    if (container.isNull()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting bool of key: '%s' with null json value",
-                 qUtf8Printable(key));
-        return -1;
+    int code = 0;
+    if (const Json::Value *value = ByKey(code, __func__, container, key, &Json::Value::isBool, kBoolByKey)) {
+        out = value->asBool();
     }
-    const Json::Value *member = Member(container, key);
-    if (!member) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' is not in json value", qUtf8Printable(key));
-        return -2;
-    }
-    if (!member->isBool()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in json value is not a bool", qUtf8Printable(key));
-        return -3;
-    }
-    out = member->asBool();
-    return 0;
+    return code;
 }
 
 int GetInt(int &out, const Json::Value &container, const QString &key)
 {
-    if (container.isNull()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting int of key: '%s' with null json value",
-                 qUtf8Printable(key));
-        return -1;
+    int code = 0;
+    if (const Json::Value *value = ByKey(code, __func__, container, key, &Json::Value::isInt, kIntByKey)) {
+        out = value->asInt();
     }
-    const Json::Value *member = Member(container, key);
-    if (!member) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' is not in json value", qUtf8Printable(key));
-        return -2;
-    }
-    if (!member->isInt()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in json value is not an int", qUtf8Printable(key));
-        return -3;
-    }
-    out = member->asInt();
-    return 0;
+    return code;
 }
 
 int GetArray(Json::Value &out, const Json::Value &container, const QString &key)
 {
-    if (container.isNull()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting array of key: '%s' with null json value",
-                 qUtf8Printable(key));
-        return -1;
+    int code = 0;
+    if (const Json::Value *value =
+            ByKey(code, __func__, container, key, &Json::Value::isArray, kArrayByKey)) {
+        out = *value;
     }
-    const Json::Value *member = Member(container, key);
-    if (!member) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' is not in json value", qUtf8Printable(key));
-        return -2;
-    }
-    if (!member->isArray()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in json value is not an array", qUtf8Printable(key));
-        return -3;
-    }
-    out = *member;
-    return 0;
+    return code;
 }
 
 int GetString(QString &out, const Json::Value &container, const QString &key)
 {
-    if (container.isNull()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting string of key: '%s' with null json value",
-                 qUtf8Printable(key));
-        return -1;
+    int code = 0;
+    if (const Json::Value *value =
+            ByKey(code, __func__, container, key, &Json::Value::isString, kStringByKey)) {
+        const char *begin = nullptr;
+        const char *end = nullptr;
+        value->getString(&begin, &end);
+        out = QString::fromUtf8(begin, static_cast<int>(end - begin));
     }
-    const Json::Value *member = Member(container, key);
-    if (!member) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in not in json value", qUtf8Printable(key));
-        return -2;
-    }
-    if (!member->isString()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in json value is not a string", qUtf8Printable(key));
-        return -3;
-    }
-    const char *begin = nullptr;
-    const char *end = nullptr;
-    member->getString(&begin, &end);
-    out = QString::fromUtf8(begin, static_cast<int>(end - begin));
-    return 0;
+    return code;
 }
 
 int GetObject(Json::Value &out, const Json::Value &container, const QString &key, bool silent)
 {
-    if (container.isNull()) {
-        if (!silent) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting object of key: '%s' with null json value",
-                     qUtf8Printable(key));
-        }
-        return -1;
+    int code = 0;
+    if (const Json::Value *value =
+            ByKey(code, __func__, container, key, &Json::Value::isObject, kObjectByKey, silent)) {
+        out = *value;
     }
-    if (!container.isObject()) {
-        if (!silent) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting object of key: '%s' with non object json value",
-                     qUtf8Printable(key));
-        }
-        return -2;
-    }
-    const Json::Value *member = Member(container, key);
-    if (!member) {
-        if (!silent) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' is not valid key", qUtf8Printable(key));
-        }
-        return -3;
-    }
-    if (!member->isObject()) {
-        if (!silent) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Key '%s' in json object is not an object",
-                     qUtf8Printable(key));
-        }
-        return -4;
-    }
-    out = *member;
-    return 0;
+    return code;
 }
 
 int GetInt(int &out, const Json::Value &container, unsigned int index)
 {
-    if (container.isNull()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting int of index: '%u' with null json array", index);
-        return -1;
+    int code = 0;
+    if (const Json::Value *value =
+            AtIndex(code, __func__, container, index, &Json::Value::isInt, kIntAtIndex)) {
+        out = value->asInt();
     }
-    if (!container.isArray()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Getting int of non array with index '%u'", index);
-        return -2;
-    }
-    const Json::Value *element = Element(container, index);
-    if (!element) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Index '%u' is not a valid index of json array", index);
-        return -3;
-    }
-    if (!element->isInt()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Index '%u' in json carray is not an int", index);
-        return -4;
-    }
-    out = element->asInt();
-    return 0;
+    return code;
 }
 
 int GetArray(Json::Value &out, const Json::Value &container, unsigned int index)
 {
-    if (container.isNull()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting array of index: '%u' with null json array", index);
-        return -1;
+    int code = 0;
+    if (const Json::Value *value =
+            AtIndex(code, __func__, container, index, &Json::Value::isArray, kArrayAtIndex)) {
+        out = *value;
     }
-    const Json::Value *element = Element(container, index);
-    if (!element) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Index '%u' is not in json array", index);
-        return -2;
-    }
-    if (!element->isArray()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Index '%u' in json array is not an array", index);
-        return -3;
-    }
-    out = *element;
-    return 0;
+    return code;
 }
 
 int GetObject(Json::Value &out, const Json::Value &container, unsigned int index)
 {
-    if (container.isNull()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting object of array index: '%u' with null json value",
-                 index);
-        return -1;
+    int code = 0;
+    if (const Json::Value *value =
+            AtIndex(code, __func__, container, index, &Json::Value::isObject, kObjectAtIndex)) {
+        out = *value;
     }
-    if (!container.isArray()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Getting object of array index: '%u' with non array json value",
-                 index);
-        return -2;
-    }
-    const Json::Value *element = Element(container, index);
-    if (!element) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Array index '%u' is not valid in array", index);
-        return -3;
-    }
-    if (!element->isObject()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Array index '%u' in json array is not an object", index);
-        return -4;
-    }
-    out = *element;
-    return 0;
+    return code;
 }
 
 // ---- Text helpers ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 """The simulator's intercom log: counts by date, pages of 50, the filter keys and a date's
 narrowing, clearing, the HTML report, the archive settings with "kept_days" as text, the failure
-switch, and the pattern rows the intercom page needs."""
+switch, the refusals it answers as the I/O modules' port history does, and the pattern rows the
+intercom page needs."""
 
 import json
 import os
@@ -63,6 +64,29 @@ class IntercomLogTest(AioHTTPTestCase):
         self.assertTrue(cleared["success"])
         self.assertEqual((await self.call("EnumLog", cameraId=9))["data"]["total"], 0)
         self.assertEqual((await self.call("EnumLog", cameraId=1))["data"]["total"], 1)
+
+    async def test_refusals_of_both_device_logs(self):
+        # The intercom log and the I/O modules' port history answer their bad pages, filters and
+        # failure controls alike.
+        io_api = "BORV.Vantory.IOModule"
+        for api, method, params in ((API, "EnumLog", {"cameraId": 9, "start": -1}),
+                                    (API, "EnumLog", {"cameraId": 9, "limit": "x"}),
+                                    (API, "ClearLog", {}),
+                                    (API, "DownloadLog", {"cameraId": "nine"}),
+                                    (API, "CountByCategory", {"cameraId": 9, "timezoneOffset": "x"}),
+                                    (io_api, "EnumLog", {"crvId": 0, "limit": -1}),
+                                    (io_api, "ClearLog", {"eventType": "x"}),
+                                    (io_api, "DownloadLog", {"from": "x"}),
+                                    (io_api, "LogCountByCategory", {"timezoneOffset": "x"})):
+            with self.subTest(api=api, method=method, params=params):
+                reply = await self.call(method, api=api, **params)
+                self.assertEqual(reply.get("error", {}).get("code"), 120, reply)
+        for control in ("intercom_log", "iomodule_log"):
+            for body in ("[", json.dumps({"fail": ["ClearLog"]}), json.dumps({"fail": {"ClearLog": "x"}})):
+                with self.subTest(control=control, body=body):
+                    resp = await self.client.post(f"/__sim/{control}/switch", data=body)
+                    self.assertEqual(resp.status, 400)
+        self.assertEqual((await self.call("EnumLog", cameraId=9))["data"]["total"], 70)
 
     async def test_archive_settings(self):
         got = (await self.call("GetArchSetting", cameraId=9))["data"]

@@ -1,7 +1,8 @@
 """The simulator's event log: "ListEvent" pages and filters, "EventCountByCategory" by day, level
-and server, "ClearEvent" with and without a filter, "DownloadEvent" as HTML and zip, refusals of
-wrong types and on demand; the I/O module pairings (also through the redirect), the analytics
-task recordings and the recordings' paths, and the pushed events."""
+and server, "ClearEvent" with and without a filter (and the system log's "Clear" beside it),
+"DownloadEvent" as HTML and zip, refusals of wrong types and on demand; the I/O module pairings
+(also through the redirect), the analytics task recordings and the recordings' paths, and the
+pushed events."""
 
 import base64
 import io
@@ -116,6 +117,26 @@ class LogEventsTest(AioHTTPTestCase):
         self.assertEqual(refused["error"]["code"], 105)
         self.assertTrue((await self.call("ClearEvent", blClearAll=True))["success"])
         self.assertEqual((await self.call("ListEvent", crvId=-1))["data"]["total"], 0)
+
+    async def test_clear_of_each_log(self):
+        # The system log's calls and the event log's: a filtered clear drops only what passes,
+        # a clear of another version is refused, a full clear empties the log.
+        for list_method, clear_method, version in (("List", "Clear", 3), ("ListEvent", "ClearEvent", 1)):
+            with self.subTest(clear_method):
+                async def total(crv_id, method=list_method, version=version):
+                    reply = await self.call(method, version=version, crvId=crv_id)
+                    self.assertTrue(reply["success"], reply)
+                    return reply["data"]["total"]
+                before, of_three = await total(-1), await total(3)
+                self.assertGreater(of_three, 0)
+                self.assertLess(of_three, before)
+                wrong = await self.call(clear_method, version=version + 1, blClearAll=True)
+                self.assertEqual(wrong["error"]["code"], 101)
+                self.assertEqual(await total(-1), before)
+                self.assertTrue((await self.call(clear_method, version=version, blClearAll=False, crvId=3))["success"])
+                self.assertEqual((await total(-1), await total(3)), (before - of_three, 0))
+                self.assertTrue((await self.call(clear_method, version=version, blClearAll=True))["success"])
+                self.assertEqual(await total(-1), 0)
 
     async def test_download(self):
         self.assertTrue((await self.call("CheckDownLoadEventlogAlive"))["success"])

@@ -148,9 +148,18 @@ class LumenboxTest(AioHTTPTestCase):
 
     async def test_changes_need_a_manager(self):
         await self.sign_in("viewer")
-        for method in ("Enable", "Delete"):
-            self.assertEqual((await self.call(method, lmxlists="1"))["error"]["code"], 105, method)
+        # Every call that changes a device, a layout or an installation refuses before it reads
+        # its parameters.
+        for api, method, params in ((API, "Add", {}), (API, "Edit", {}),
+                                    (API, "Enable", {"lmxlists": "1"}), (API, "Disable", {"lmxlists": "1"}),
+                                    (API, "Lock", {"lmxlists": "1"}), (API, "Unlock", {"lmxlists": "1"}),
+                                    (API, "Delete", {"lmxlists": "1"}), (LAYOUT_API, "Save", {"lmxId": 1}),
+                                    (LAYOUT_API, "Delete", {"lmxId": 1, "id": "1"}),
+                                    ("BORV.Vantory.Lumenbox.Install", "Start", {})):
+            with self.subTest(api=api, method=method):
+                self.assertEqual((await self.call(method, api=api, **params))["error"]["code"], 105)
         self.assertEqual(len(await self.listed()), 13)
+        self.assertEqual(len((await self.call("Enum", api=LAYOUT_API, lmxId=1))["data"]["data"]), 2)
 
     async def test_layouts(self):
         reply = await self.call("Enum", api=LAYOUT_API, lmxId=1, blGetSortInfo=True)

@@ -343,49 +343,15 @@ def task_message(state):
     return {"taskqueueUpdate": {"taskqueue": [{"id": server_model.model(state).next_task_id(), "type": 24}]}}
 
 
-@vsim.api(API, "GetInfo")
-async def home_get_info(ctx):
-    return await _host(ctx, API, "GetInfo")
+def _host_handler(api, method):
+    async def serve(ctx):
+        return await _host(ctx, api, method)
+    return serve
 
 
-@vsim.api(API, "Switch")
-async def home_switch(ctx):
-    return await _host(ctx, API, "Switch")
-
-
-@vsim.api(API, "SaveSchedule")
-async def home_save_schedule(ctx):
-    return await _host(ctx, API, "SaveSchedule")
-
-
-@vsim.api(API, "SaveOneTimeSwitch")
-async def home_save_one_time(ctx):
-    return await _host(ctx, API, "SaveOneTimeSwitch")
-
-
-@vsim.api(API, "SaveGeofence")
-async def home_save_geofence(ctx):
-    return await _host(ctx, API, "SaveGeofence")
-
-
-@vsim.api(API, "SaveProfileGeneral")
-async def home_save_profile_general(ctx):
-    return await _host(ctx, API, "SaveProfileGeneral")
-
-
-@vsim.api(API, "SaveNotifyFilter")
-async def home_save_notify_filter(ctx):
-    return await _host(ctx, API, "SaveNotifyFilter")
-
-
-@vsim.api(API, "SaveSysSetting")
-async def home_save_sys_setting(ctx):
-    return await _host(ctx, API, "SaveSysSetting")
-
-
-@vsim.api(MOBILE_API, "Unbind")
-async def mobile_unbind(ctx):
-    return await _host(ctx, MOBILE_API, "Unbind")
+# Each call on the host is its _CALLS entry for server 0.
+for _api, _method in _CALLS:
+    vsim.api(_api, _method)(_host_handler(_api, _method))
 
 
 def redirected(state, crv_id, call):

@@ -34,20 +34,17 @@ Test control (test mode only):
 import copy
 import datetime
 import html
-import json
-import os
-import tempfile
 
 from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.failures import ControlError, Failures
-from vsim.handlers import camera_media, media_files
+from vsim.failures import Failures
+from vsim.handlers import camera_media, device_log
+from vsim.handlers.device_log import BAD_PARAMETER
 
 KEY = "intercom_log"
 API = "BORV.Vantory.Camera.Intercom"
-BAD_PARAMETER = 120
 NUM_LIMITS = (10000, 100000, 10000000)
 TYPE_TEXT = {1: "Door was locked by [{0}].", 2: "Door was unlocked by [{0}].", 3: "Door was accessed by [{0}].",
              4: "Doorbell rang.", 5: "REX button was pressed.", 6: "Door was physically locked.",
@@ -58,20 +55,12 @@ def _data(state) -> dict:
     data = state[KEY]
     if "calls" not in data:
         data.update({"calls": [], "fail": Failures()})
-        events = state["recordings"]["events"]
-        recording = data["recording"]
-        if not any(e.get("id") == recording["id"] for e in events):
-            base = copy.deepcopy(events[0])
-            base.update(recording)
-            events.append(base)
+        device_log.add_recording(state, data["recording"])
     return data
 
 
 def _begin(ctx):
-    data = _data(ctx.state)
-    params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
-    data["calls"].append({"method": ctx.method, "params": params})
-    return data["fail"].take(ctx.method)
+    return device_log.begin(ctx, _data(ctx.state))
 
 
 def _selected(ctx):
@@ -100,51 +89,27 @@ def _selected(ctx):
 
 @vsim.api(API, "CountByCategory")
 async def count(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = _selected(ctx)
+    refused, picked = device_log.selection(ctx, _data(ctx.state), _selected)
+    if refused is not None:
+        return refused
     offset = wire.int_value(ctx.param("timezoneOffset", 0))
-    if picked is None or offset is None:
+    if offset is None:
         return ctx.fail(BAD_PARAMETER)
-    dates = {"-1": len(picked)}
-    for rec in picked:
-        when = datetime.datetime.fromtimestamp(rec["timestamp"] + offset * 60, datetime.timezone.utc)
-        entry = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
-        entry["-1"] += 1
-        entry["am" if when.hour < 12 else "pm"] += 1
-    return ctx.ok({"date": dates, "total": len(picked)})
+    return ctx.ok({"date": device_log.day_counts(picked, offset), "total": len(picked)})
 
 
 @vsim.api(API, "EnumLog")
 async def enum_log(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = _selected(ctx)
-    start, limit = wire.int_value(ctx.param("start", 0)), wire.int_value(ctx.param("limit", 50))
-    if picked is None or start is None or limit is None or start < 0 or limit < 0:
-        return ctx.fail(BAD_PARAMETER)
-    records = copy.deepcopy(picked[start:start + limit])
-    for rec in records:
+    async def picture(rec):
         # A call's snapshot is its intercom's own picture.
-        if rec.get("snapshot_medium"):
-            rec["snapshot_medium"] = await camera_media.thumbnail(ctx.state, rec.get("camera_id"))
-    return ctx.ok({"data": records, "total": len(picked)})
+        return await camera_media.thumbnail(ctx.state, rec.get("camera_id"))
+    return await device_log.enum_log(ctx, _data(ctx.state), _selected, picture,
+                                     lambda records, total: {"data": records, "total": total})
 
 
 @vsim.api(API, "ClearLog")
 async def clear_log(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = _selected(ctx)
-    if picked is None:
-        return ctx.fail(BAD_PARAMETER)
-    gone = {id(r) for r in picked}
-    data = _data(ctx.state)
-    data["records"] = [r for r in data["records"] if id(r) not in gone]
-    return ctx.ok()
+    return device_log.clear(ctx, _data(ctx.state), _selected)
 
 
 def report(records) -> bytes:
@@ -161,16 +126,7 @@ def report(records) -> bytes:
 
 @vsim.api(API, "DownloadLog")
 async def download_log(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = _selected(ctx)
-    if picked is None:
-        return ctx.fail(BAD_PARAMETER)
-    path = os.path.join(tempfile.gettempdir(), f"vsim-intercomlog-{os.getpid()}.html")
-    with open(path, "wb") as f:
-        f.write(report(picked))
-    return await media_files.serve_file(ctx.request, path)
+    return await device_log.download(ctx, _data(ctx.state), _selected, report, "vsim-intercomlog")
 
 
 @vsim.api(API, "GetArchSetting")
@@ -200,23 +156,8 @@ async def set_arch(ctx):
     return ctx.ok()
 
 
-async def _body(request):
-    try:
-        body = json.loads(await request.read() or b"{}")
-    except ValueError:
-        return None
-    return body if isinstance(body, dict) else None
-
-
 async def _ctl_switch(request):
-    body = await _body(request)
-    if body is None or not isinstance(body.get("fail", {}), dict):
-        return web.json_response({"success": False, "error": "object expected"}, status=400)
-    try:
-        _data(request.app["vsim"].state)["fail"].arm_codes(body.get("fail", {}))
-    except ControlError:
-        return web.json_response({"success": False, "error": "object expected"}, status=400)
-    return web.json_response({"success": True})
+    return await device_log.switch(request, _data(request.app["vsim"].state))
 
 
 async def _ctl_calls(request):
@@ -233,7 +174,7 @@ async def _ctl_patterns(request):
 
 
 async def _ctl_records(request):
-    body = await _body(request)
+    body = await device_log.json_body(request)
     if body is None or not isinstance(body.get("records"), list):
         return web.json_response({"success": False, "error": "records expected"}, status=400)
     _data(request.app["vsim"].state)["records"].extend(r for r in body["records"] if isinstance(r, dict))

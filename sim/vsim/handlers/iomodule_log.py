@@ -44,21 +44,18 @@ import base64
 import copy
 import datetime
 import html
-import json
-import os
-import tempfile
 
 from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.failures import ControlError, Failures
+from vsim.failures import Failures
 from vsim.model import check as model_check
-from vsim.handlers import camera_media, log_centre, media_files, push_channel, webapi_path
+from vsim.handlers import camera_media, device_log, log_centre, push_channel, webapi_path
+from vsim.handlers.device_log import BAD_PARAMETER
 
 KEY = "iomodule_log_rt"
 API = "BORV.Vantory.IOModule"
-BAD_PARAMETER = 120
 NUM_LIMITS = (10000, 100000, 10000000)
 BASE = 1704067200  # 2024-01-01 00:00 UTC
 # The servers whose I/O modules the history covers: the host and recording servers 3 and 5.
@@ -151,20 +148,13 @@ def _data(state) -> dict:
         state[KEY] = data
         data.update({"records": _generate(state), "calls": [], "fail": Failures(), "archive": copy.deepcopy(ARCHIVE)})
         paired = [r["timestamp"] for r in data["records"] if r["crvId"] == 0 and "pairedCamId" in r]
-        events = state.get("recordings", {}).get("events")
-        if events and not any(e.get("id") == RECORDING_ID for e in events):
-            base = copy.deepcopy(events[0])
-            base.update({"id": RECORDING_ID, "crvId": 0, "cameraId": 1, "camera_name": "Lobby",
-                         "startTime": min(paired) - 600, "stopTime": max(paired) + 3600})
-            events.append(base)
+        device_log.add_recording(state, {"id": RECORDING_ID, "crvId": 0, "cameraId": 1, "camera_name": "Lobby",
+                                         "startTime": min(paired) - 600, "stopTime": max(paired) + 3600})
     return data
 
 
 def _begin(ctx):
-    data = _data(ctx.state)
-    params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
-    data["calls"].append({"method": ctx.method, "params": params})
-    return data["fail"].take(ctx.method)
+    return device_log.begin(ctx, _data(ctx.state))
 
 
 def _ids(value):
@@ -216,14 +206,12 @@ def _selected(ctx, every_server=False):
 
 @vsim.api(API, "LogCountByCategory")
 async def count(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = _selected(ctx)
+    refused, picked = device_log.selection(ctx, _data(ctx.state), _selected)
+    if refused is not None:
+        return refused
     offset = wire.int_value(ctx.param("timezoneOffset", 0))
-    if picked is None or offset is None:
+    if offset is None:
         return ctx.fail(BAD_PARAMETER)
-    dates = {"-1": len(picked)}
     names = {"-1": len(picked)}
     # Every server the history covers (as far as "crvId" asks) is listed, with 0 once cleared. The
     # server layer ("blTotalCntOnly" true) lists every server whatever "crvId" names: its filter's
@@ -234,47 +222,25 @@ async def count(ctx):
     for rec in _selected(ctx, every_server=True) if every else picked:
         servers[str(rec["crvId"])] = servers.get(str(rec["crvId"]), 0) + 1
     for rec in picked:
-        when = datetime.datetime.fromtimestamp(rec["timestamp"] + offset * 60, datetime.timezone.utc)
-        entry = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
-        entry["-1"] += 1
-        entry["am" if when.hour < 12 else "pm"] += 1
         group = names.setdefault(str(rec["crvId"]), {})
         key = f'{rec["iomodule_id"]}-{rec["iomodule_name"]}'
         group[key] = group.get(key, 0) + 1
     total = sum(servers.values()) if every else len(picked)
-    return ctx.ok({"date": dates, "iomodule_name": names, "server": servers, "total": total})
+    return ctx.ok({"date": device_log.day_counts(picked, offset), "iomodule_name": names, "server": servers, "total": total})
 
 
 @vsim.api(API, "EnumLog")
 async def enum_log(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = _selected(ctx)
-    start, limit = wire.int_value(ctx.param("start", 0)), wire.int_value(ctx.param("limit", 50))
-    if picked is None or start is None or limit is None or start < 0 or limit < 0:
-        return ctx.fail(BAD_PARAMETER)
-    logs = copy.deepcopy(picked[start:start + limit])
-    for rec in logs:
+    async def picture(rec):
         # The picture of the paired camera is that camera's own, whatever the record was made with.
-        if rec.get("snapshot_medium"):
-            rec["snapshot_medium"] = await camera_media.thumbnail(ctx.state, rec.get("pairedCamId"),
-                                                                  rec.get("pairedCamCrvId", 0))
-    return ctx.ok({"logs": logs})
+        return await camera_media.thumbnail(ctx.state, rec.get("pairedCamId"), rec.get("pairedCamCrvId", 0))
+    return await device_log.enum_log(ctx, _data(ctx.state), _selected, picture,
+                                     lambda records, _total: {"logs": records})
 
 
 @vsim.api(API, "ClearLog")
 async def clear_log(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = _selected(ctx)
-    if picked is None:
-        return ctx.fail(BAD_PARAMETER)
-    gone = {id(r) for r in picked}
-    data = _data(ctx.state)
-    data["records"] = [r for r in data["records"] if id(r) not in gone]
-    return ctx.ok()
+    return device_log.clear(ctx, _data(ctx.state), _selected)
 
 
 def report(records) -> bytes:
@@ -291,16 +257,7 @@ def report(records) -> bytes:
 
 @vsim.api(API, "DownloadLog")
 async def download_log(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    picked = _selected(ctx)
-    if picked is None:
-        return ctx.fail(BAD_PARAMETER)
-    path = os.path.join(tempfile.gettempdir(), f"vsim-iomodulelog-{os.getpid()}.html")
-    with open(path, "wb") as f:
-        f.write(report(picked))
-    return await media_files.serve_file(ctx.request, path)
+    return await device_log.download(ctx, _data(ctx.state), _selected, report, "vsim-iomodulelog")
 
 
 def _archive_reply(state, crv_id, method, params):
@@ -350,23 +307,8 @@ def _redirected_archive(ctx, crv_id, call):
 webapi_path.REC_SERVER_CTX_CALLS.append(_redirected_archive)
 
 
-async def _body(request):
-    try:
-        body = json.loads(await request.read() or b"{}")
-    except ValueError:
-        return None
-    return body if isinstance(body, dict) else None
-
-
 async def _ctl_switch(request):
-    body = await _body(request)
-    if body is None or not isinstance(body.get("fail", {}), dict):
-        return web.json_response({"success": False, "error": "object expected"}, status=400)
-    try:
-        _data(request.app["vsim"].state)["fail"].arm_codes(body.get("fail", {}))
-    except ControlError:
-        return web.json_response({"success": False, "error": "object expected"}, status=400)
-    return web.json_response({"success": True})
+    return await device_log.switch(request, _data(request.app["vsim"].state))
 
 
 async def _ctl_calls(request):
@@ -375,7 +317,7 @@ async def _ctl_calls(request):
 
 
 async def _ctl_push(request):
-    body = await _body(request)
+    body = await device_log.json_body(request)
     if body is None or not isinstance(body.get("iomodLog"), list):
         return web.json_response({"success": False, "error": "iomodLog expected"}, status=400)
     if body.get("store") is True:

@@ -112,6 +112,7 @@ import copy
 import datetime
 import json
 import time
+from typing import Callable, NamedTuple
 
 from aiohttp import web
 
@@ -227,10 +228,12 @@ def _ids(text):
     return out
 
 
-def _filters(params):
-    """The request's filters, or None when one has another type than the server's."""
+def _filters(params, numbers=("crvId", "categ", "from", "to"), devices=None, crv_keyword=True):
+    """The request's filters, or None when one has another type than the server's. numbers: the
+    integer filters; devices: the id lists by device kind (the system log's DEVICE_LISTS by
+    default); crv_keyword: whether "keywordCrvId" is read (the system log's)."""
     f = {}
-    for name in ("crvId", "categ", "from", "to"):
+    for name in numbers:
         value = params.get(name)
         if value is not None and _int(value) is None:
             return None
@@ -246,15 +249,16 @@ def _filters(params):
     if not isinstance(keyword, str):
         return None
     f["keyword"] = keyword.lower()
-    f["keywordCrvId"] = _ids(params.get("keywordCrvId", ""))
+    if crv_keyword:
+        f["keywordCrvId"] = _ids(params.get("keywordCrvId", ""))
     filter_dev = params.get("filterDev", "false")
     if filter_dev not in ("true", "false", True, False):
         return None
     f["filterDev"] = filter_dev in ("true", True)
     f["devices"] = {}
-    for kind, name in DEVICE_LISTS.items():
+    for kind, name in (DEVICE_LISTS if devices is None else devices).items():
         f["devices"][kind] = _ids(params.get(name, ""))
-    if f["keywordCrvId"] is BAD or any(v is BAD for v in f["devices"].values()):
+    if f.get("keywordCrvId") is BAD or any(v is BAD for v in f["devices"].values()):
         return None
     return f
 
@@ -291,11 +295,63 @@ def _refusal(ctx, method):
     return rt["fail"].reply(method)
 
 
-def _selected(ctx):
-    f = _filters(ctx.params)
+class _Log(NamedTuple):
+    """What tells the system log and the event log apart in the calls they share."""
+    key: str  # the entries in the runtime
+    version: int
+    time: str  # the member the list is sorted by, newest first
+    member: str  # the list's in the List reply
+    filters: Callable
+    passes: Callable
+    public: Callable  # what of an entry a reply shows
+
+
+def _public_record(record) -> dict:
+    return {k: v for k, v in record.items() if k not in ("day", "at", "device", "categ")}
+
+
+SYSTEM_LOG = _Log("records", 3, "time", "log", _filters, _passes, _public_record)
+
+
+def _selected(ctx, log=SYSTEM_LOG):
+    f = log.filters(ctx.params)
     if f is None:
         return None
-    return [r for r in runtime(ctx.state)["records"] if _passes(r, f)]
+    return [e for e in runtime(ctx.state)[log.key] if log.passes(e, f)]
+
+
+def _list(ctx, method, log):
+    """The List call of a log: a page of its entries that pass the filters, newest first."""
+    refused = _refusal(ctx, method)
+    if refused:
+        return refused
+    entries = _selected(ctx, log)
+    start, limit = _int(ctx.param("start", 0)), _int(ctx.param("limit", 50))
+    if entries is None or ctx.version != log.version or start is None or limit is None or start < 0 or limit < 0:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    entries.sort(key=lambda e: (-e[log.time], -e["id"]))
+    page = [log.public(e) for e in entries[start:start + limit]]
+    return ctx.ok({log.member: copy.deepcopy(page), "total": len(entries)})
+
+
+def _clear(ctx, method, log):
+    """The Clear call of a log: "blClearAll" true drops every entry, false those that pass the
+    filters."""
+    refused = _refusal(ctx, method)
+    if refused:
+        return refused
+    rt = runtime(ctx.state)
+    clear_all = ctx.param("blClearAll")
+    if not isinstance(clear_all, bool) or ctx.version != log.version:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    if clear_all:
+        rt[log.key] = []
+        return ctx.ok()
+    f = log.filters(ctx.params)
+    if f is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt[log.key] = [e for e in rt[log.key] if not log.passes(e, f)]
+    return ctx.ok()
 
 
 def counts(records, params, levels_seen=()) -> dict:
@@ -323,17 +379,7 @@ def counts(records, params, levels_seen=()) -> dict:
 
 @vsim.api(API, "List")
 async def log_list(ctx):
-    refused = _refusal(ctx, "List")
-    if refused:
-        return refused
-    records = _selected(ctx)
-    start, limit = _int(ctx.param("start", 0)), _int(ctx.param("limit", 50))
-    if records is None or ctx.version != 3 or start is None or limit is None or start < 0 or limit < 0:
-        return ctx.fail(errors.INVALID_PARAMETER)
-    records.sort(key=lambda r: (-r["time"], -r["id"]))
-    page = [{k: v for k, v in r.items() if k not in ("day", "at", "device", "categ")}
-            for r in records[start:start + limit]]
-    return ctx.ok({"log": copy.deepcopy(page), "total": len(records)})
+    return _list(ctx, "List", SYSTEM_LOG)
 
 
 @vsim.api(API, "CountByCategory")
@@ -352,21 +398,7 @@ async def log_count(ctx):
 
 @vsim.api(API, "Clear")
 async def log_clear(ctx):
-    refused = _refusal(ctx, "Clear")
-    if refused:
-        return refused
-    rt = runtime(ctx.state)
-    clear_all = ctx.param("blClearAll")
-    if not isinstance(clear_all, bool) or ctx.version != 3:
-        return ctx.fail(errors.INVALID_PARAMETER)
-    if clear_all:
-        rt["records"] = []
-        return ctx.ok()
-    f = _filters(ctx.params)
-    if f is None:
-        return ctx.fail(errors.INVALID_PARAMETER)
-    rt["records"] = [r for r in rt["records"] if not _passes(r, f)]
-    return ctx.ok()
+    return _clear(ctx, "Clear", SYSTEM_LOG)
 
 
 @vsim.api(API, "CheckDownLoadLogAlive")
@@ -612,33 +644,7 @@ EVENT_DEVICE_LISTS = {1: "cameraIds", 16: "ioModuleIds", 1024: "qvaTaskIds"}
 
 def _event_filters(params):
     """The event request's filters, or None when one has another type than the server's."""
-    f = {}
-    for name in ("crvId", "deviceType", "from", "to"):
-        value = params.get(name)
-        if value is not None and _int(value) is None:
-            return None
-        f[name] = _int(value)
-    level = params.get("level")
-    if level not in (None, ""):
-        if _int(level) is None:
-            return None
-        f["level"] = level
-    keyword = params.get("keyword", "")
-    if isinstance(keyword, (int, float)) and not isinstance(keyword, bool):
-        keyword = str(keyword)
-    if not isinstance(keyword, str):
-        return None
-    f["keyword"] = keyword.lower()
-    filter_dev = params.get("filterDev", "false")
-    if filter_dev not in ("true", "false", True, False):
-        return None
-    f["filterDev"] = filter_dev in ("true", True)
-    f["devices"] = {}
-    for kind, name in EVENT_DEVICE_LISTS.items():
-        f["devices"][kind] = _ids(params.get(name, ""))
-    if any(v is BAD for v in f["devices"].values()):
-        return None
-    return f
+    return _filters(params, ("crvId", "deviceType", "from", "to"), EVENT_DEVICE_LISTS, crv_keyword=False)
 
 
 def _event_passes(event, f) -> bool:
@@ -662,13 +668,6 @@ def _event_passes(event, f) -> bool:
     return True
 
 
-def _selected_events(ctx):
-    f = _event_filters(ctx.params)
-    if f is None:
-        return None
-    return [e for e in runtime(ctx.state)["events"] if _event_passes(e, f)]
-
-
 def event_counts(events, params) -> dict:
     """The counts of the event tree: as the system log's, by "start_time" and "level"."""
     as_records = [{"crvId": e["crvId"], "time": e["start_time"], "type": e["level"]} for e in events]
@@ -679,18 +678,12 @@ def _public_event(event) -> dict:
     return {k: v for k, v in event.items() if k not in ("day", "at", "level")}
 
 
+EVENT_LOG = _Log("events", 1, "start_time", "event", _event_filters, _event_passes, _public_event)
+
+
 @vsim.api(API, "ListEvent")
 async def event_list(ctx):
-    refused = _refusal(ctx, "ListEvent")
-    if refused:
-        return refused
-    events = _selected_events(ctx)
-    start, limit = _int(ctx.param("start", 0)), _int(ctx.param("limit", 50))
-    if events is None or ctx.version != 1 or start is None or limit is None or start < 0 or limit < 0:
-        return ctx.fail(errors.INVALID_PARAMETER)
-    events.sort(key=lambda e: (-e["start_time"], -e["id"]))
-    page = [_public_event(e) for e in events[start:start + limit]]
-    return ctx.ok({"event": copy.deepcopy(page), "total": len(events)})
+    return _list(ctx, "ListEvent", EVENT_LOG)
 
 
 @vsim.api(API, "EventCountByCategory")
@@ -698,7 +691,7 @@ async def event_count(ctx):
     refused = _refusal(ctx, "EventCountByCategory")
     if refused:
         return refused
-    events = _selected_events(ctx)
+    events = _selected(ctx, EVENT_LOG)
     if events is None or ctx.version != 1:
         return ctx.fail(errors.INVALID_PARAMETER)
     return ctx.ok(event_counts(events, ctx.params))
@@ -706,21 +699,7 @@ async def event_count(ctx):
 
 @vsim.api(API, "ClearEvent")
 async def event_clear(ctx):
-    refused = _refusal(ctx, "ClearEvent")
-    if refused:
-        return refused
-    rt = runtime(ctx.state)
-    clear_all = ctx.param("blClearAll")
-    if not isinstance(clear_all, bool) or ctx.version != 1:
-        return ctx.fail(errors.INVALID_PARAMETER)
-    if clear_all:
-        rt["events"] = []
-        return ctx.ok()
-    f = _event_filters(ctx.params)
-    if f is None:
-        return ctx.fail(errors.INVALID_PARAMETER)
-    rt["events"] = [e for e in rt["events"] if not _event_passes(e, f)]
-    return ctx.ok()
+    return _clear(ctx, "ClearEvent", EVENT_LOG)
 
 
 @vsim.api(API, "CheckDownLoadEventlogAlive")
@@ -769,7 +748,7 @@ async def event_download(ctx):
     refused = _refusal(ctx, "DownloadEvent")
     if refused:
         return refused
-    events = _selected_events(ctx)
+    events = _selected(ctx, EVENT_LOG)
     offset = _int(ctx.param("timezoneOffset", 0))
     if events is None or offset is None:
         return ctx.fail(errors.INVALID_PARAMETER)

@@ -177,6 +177,15 @@ def _manager(ctx) -> bool:
     return user.get("userPriv") in (1, 2)
 
 
+def _managed(ctx, method):
+    """What refuses a call that changes the devices: the failure armed for it, or a user who may
+    not manage them; None when the call goes on."""
+    failed = _count(ctx, method)
+    if failed is not None:
+        return failed
+    return None if _manager(ctx) else ctx.fail(NO_RIGHT)
+
+
 def _is_int(value):
     return isinstance(value, int) and not isinstance(value, bool)
 
@@ -281,11 +290,9 @@ def _start_configuring(ctx, device):
 
 @vsim.api(API, "Add")
 async def add(ctx):
-    failed = _count(ctx, "Add")
-    if failed is not None:
-        return failed
-    if not _manager(ctx):
-        return ctx.fail(NO_RIGHT)
+    refused = _managed(ctx, "Add")
+    if refused is not None:
+        return refused
     data = ctx.param("data")
     members = _typed(data) if isinstance(data, dict) else None
     if members is None or not members.get("name") or not members.get("ip"):
@@ -322,11 +329,9 @@ async def add(ctx):
 
 @vsim.api(API, "Edit")
 async def edit(ctx):
-    failed = _count(ctx, "Edit")
-    if failed is not None:
-        return failed
-    if not _manager(ctx):
-        return ctx.fail(NO_RIGHT)
+    refused = _managed(ctx, "Edit")
+    if refused is not None:
+        return refused
     data = ctx.param("data")
     data = _from_forms(data) if isinstance(data, dict) else None
     members = _typed(data) if data is not None else None
@@ -356,11 +361,9 @@ def _changeable(device, method):
 
 
 async def _command(ctx, method):
-    failed = _count(ctx, method)
-    if failed is not None:
-        return failed
-    if not _manager(ctx):
-        return ctx.fail(NO_RIGHT)
+    refused = _managed(ctx, method)
+    if refused is not None:
+        return refused
     ids = _ids(ctx)
     if ids is None:
         return ctx.fail(INVALID)
@@ -390,29 +393,14 @@ async def _command(ctx, method):
     return ctx.ok()
 
 
-@vsim.api(API, "Delete")
-async def delete(ctx):
-    return await _command(ctx, "Delete")
+def _command_handler(method):
+    async def serve(ctx):
+        return await _command(ctx, method)
+    return serve
 
 
-@vsim.api(API, "Enable")
-async def enable(ctx):
-    return await _command(ctx, "Enable")
-
-
-@vsim.api(API, "Disable")
-async def disable(ctx):
-    return await _command(ctx, "Disable")
-
-
-@vsim.api(API, "Lock")
-async def lock(ctx):
-    return await _command(ctx, "Lock")
-
-
-@vsim.api(API, "Unlock")
-async def unlock(ctx):
-    return await _command(ctx, "Unlock")
+for _method in ("Delete", "Enable", "Disable", "Lock", "Unlock"):
+    vsim.api(API, _method)(_command_handler(_method))
 
 
 def _layout_device(ctx):
@@ -479,11 +467,9 @@ def _layout_members(ctx, device, source=None):
 
 @vsim.api(LAYOUT_API, "Save")
 async def layout_save(ctx):
-    failed = _count(ctx, "LayoutSave")
-    if failed is not None:
-        return failed
-    if not _manager(ctx):
-        return ctx.fail(NO_RIGHT)
+    refused = _managed(ctx, "LayoutSave")
+    if refused is not None:
+        return refused
     device, failed = _layout_device(ctx)
     if failed is not None:
         return failed
@@ -511,11 +497,9 @@ async def layout_save(ctx):
 
 @vsim.api(LAYOUT_API, "Delete")
 async def layout_delete(ctx):
-    failed = _count(ctx, "LayoutDelete")
-    if failed is not None:
-        return failed
-    if not _manager(ctx):
-        return ctx.fail(NO_RIGHT)
+    refused = _managed(ctx, "LayoutDelete")
+    if refused is not None:
+        return refused
     device, failed = _layout_device(ctx)
     if failed is not None:
         return failed
@@ -550,11 +534,9 @@ def _decoder_connection(ctx, connection):
 
 @vsim.api(INSTALL_API, "Upload")
 async def install_upload(ctx):
-    failed = _count(ctx, "InstallUpload")
-    if failed is not None:
-        return failed
-    if not _manager(ctx):
-        return ctx.fail(NO_RIGHT)
+    refused = _managed(ctx, "InstallUpload")
+    if refused is not None:
+        return refused
     body = await ctx.request.read()
     parts = wire.parse_multipart(body, ctx.request.headers.get("Content-Type", ""))
     part = parts.get("lmxFirmware")
@@ -569,11 +551,9 @@ async def install_upload(ctx):
 
 @vsim.api(INSTALL_API, "Start")
 async def install_start(ctx):
-    failed = _count(ctx, "InstallStart")
-    if failed is not None:
-        return failed
-    if not _manager(ctx):
-        return ctx.fail(NO_RIGHT)
+    refused = _managed(ctx, "InstallStart")
+    if refused is not None:
+        return refused
     install = _install(ctx)
     path, connection = ctx.param("filePath"), ctx.param("connectionId")
     if not isinstance(path, str) or not _is_int(connection):
