@@ -149,9 +149,12 @@ void ArchivingEditor::ShowEditorBack(bool ok, const Json::Value &reply)
 
 void ArchivingEditor::SlotSave()
 {
-    if (!m_mgr->GetCamerasPage(nullptr)->IsLegal()) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::archive_select_one_camera), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
+    if (ArchivingCamerasPage *cameras = m_mgr->GetCamerasPage(nullptr); !cameras->IsLegal()) {
+        // A refusal of no one field: its tab is shown and the words are in the status line too.
+        const QString text = StrTable::LoadStr(StrTable::archive_select_one_camera);
+        BorvInvalidField::Reveal(cameras);
+        SlotShowWarning(text, BorvStatusWidget::kStatusShowMs);
+        BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK);
         return;
     }
     if (!m_mgr->IsLegal()) {

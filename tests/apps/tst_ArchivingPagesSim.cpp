@@ -1732,10 +1732,14 @@ void tst_ArchivingPagesSim::editorSavePathsAndClose()
     QCOMPARE(RefusalShown(editor), StrTable::LoadStr(StrTable::vtry_common_common_name) + QStringLiteral(": ") +
                                        StrTable::LoadStr(StrTable::extlang_fieldblank));
     general->GetNameEdit()->setText(QStringLiteral("Warehouse sync"));
-    // No camera: said.
+    // No camera, Save from another tab: the Cameras tab shown, the refusal said in its box and
+    // in the status line.
+    QCOMPARE(editor->GetTabs()->currentWidget(), static_cast<QWidget *>(general));
     mgr->GetCamerasPage(nullptr)->SetRowChecked(1, false);
     editor->SlotSave();
     QTRY_COMPARE_WITH_TIMEOUT(MessageText(), StrTable::LoadStr(StrTable::archive_select_one_camera), kWaitMs);
+    QCOMPARE(editor->GetTabs()->currentWidget(), static_cast<QWidget *>(mgr->GetCamerasPage(nullptr)));
+    QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::archive_select_one_camera));
     CloseMessageBoxes();
     mgr->GetCamerasPage(nullptr)->SetRowChecked(1, true);
     QCOMPARE(CountOf(Calls()), from);

@@ -5,6 +5,8 @@
 // note of a widget's window: which field it stands beside and what it says.
 // Header-only: the test links the widget library.
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +23,16 @@ inline BorvFieldReason *ShownReasonNote(const QWidget *inWindow)
         return nullptr;
     }
     return note;
+}
+
+// The size the note's text takes laid out in the room the note paints it in (within its
+// frame, border and padding): taller than the note, the text's last lines are cut.
+inline QSize NoteTextSize(const QLabel *note)
+{
+    const QRect room = note->contentsRect();
+    const QRect text = note->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
+                                                        Qt::TextWordWrap | Qt::AlignLeft, note->text());
+    return QSize(text.width() + note->width() - room.width(), text.height() + note->height() - room.height());
 }
 
 // The reason beside the refused field; empty when no note shows.

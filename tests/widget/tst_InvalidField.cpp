@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "widget/button/BorvWordWrapCheckBox.h"
 #include "widget/input/BorvEditableComboBox.h"
 #include "widget/input/BorvFieldSet.h"
@@ -1007,6 +1008,77 @@ private slots:
                                     .arg(note->x()).arg(note->y()).arg(note->width()).arg(note->height())
                                     .arg(other->metaObject()->className()).arg(at.x()).arg(at.y())
                                     .arg(at.width()).arg(at.height())));
+        }
+    }
+
+    // A picture beside the field's row with a strip of the window past it (a speaker's picture
+    // beside its name): the note shows its whole reason, covers no other field, and a second
+    // refusal (Save pressed again) places it where the first did.
+    void noteBesideAPictureHoldsItsWholeReason_data()
+    {
+        QTest::addColumn<int>("strip");  // the window's width left past the picture
+        for (int strip = 130; strip <= 250; strip += 15) {
+            QTest::addRow("a strip of %d", strip) << strip;
+        }
+        QTest::newRow("no strip") << 0;
+    }
+    void noteBesideAPictureHoldsItsWholeReason()
+    {
+        QFETCH(int, strip);
+        auto *page = new QWidget();
+        auto *grid = new QGridLayout(page);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(4);
+        auto *edit = new BorvLineEdit(page, VTYPE_NONE, false);
+        auto *next = new BorvLineEdit(page, VTYPE_NONE, false);
+        auto *third = new BorvLineEdit(page, VTYPE_NONE, false);
+        const char *labels[] = {"Name:", "IP address:", "Port:"};
+        int row = 0;
+        for (BorvLineEdit *field : {edit, next, third}) {
+            field->setFixedWidth(200);
+            grid->addWidget(new QLabel(QString::fromLatin1(labels[row]), page), row, 0);
+            grid->addWidget(field, row, 1);
+            ++row;
+        }
+        auto *picture = new QLabel(page);
+        picture->setFixedHeight(150);
+        picture->setStyleSheet(QStringLiteral("background: grey"));
+        grid->addWidget(picture, 0, 2, 3, 1, Qt::AlignTop);
+        grid->setColumnStretch(3, 1);
+        grid->setRowStretch(3, 1);
+        MakeWindow(page);
+        // The picture reaches the window's right edge but for the strip.
+        m_window->setGeometry(m_dialog->rect());
+        QCoreApplication::processEvents();
+        picture->setFixedWidth(m_dialog->width() - strip - picture->mapTo(m_dialog, QPoint(0, 0)).x());
+        QCoreApplication::processEvents();
+        const QString reason = QStringLiteral("This name has been used. Please enter another one.");
+        edit->setProperty("InvalidText", reason);
+        edit->clear();
+        QVERIFY(edit->Validate() != REASON_NONE);
+        QRect first;
+        for (int refusal = 0; refusal < 2; ++refusal) {
+            BorvInvalidField::Reveal(edit);
+            BorvFieldReason *note = BorvFieldReason::Of(edit->window());
+            QVERIFY(note && note->isVisible());
+            QCOMPARE(note->text(), reason);
+            QWidget *host = note->parentWidget();
+            const QSize text = NoteTextSize(note);
+            const QString where = QStringLiteral("refusal %1: note %2,%3 %4x%5, text %6x%7, host %8")
+                                      .arg(refusal).arg(note->x()).arg(note->y()).arg(note->width())
+                                      .arg(note->height()).arg(text.width()).arg(text.height()).arg(host->width());
+            QVERIFY2(text.height() <= note->height(), qPrintable(where));
+            QVERIFY2(host->rect().contains(note->geometry()), qPrintable(where));
+            for (QWidget *other : {static_cast<QWidget *>(picture), static_cast<QWidget *>(next)}) {
+                const QRect at(other->mapTo(host, QPoint(0, 0)), other->size());
+                QVERIFY2(!note->geometry().intersects(at), qPrintable(where));
+            }
+            if (refusal == 0) {
+                first = note->geometry();
+            } else {
+                QCOMPARE(note->geometry(), first);
+            }
         }
     }
 

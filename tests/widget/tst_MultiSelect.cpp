@@ -226,6 +226,48 @@ private slots:
         QCOMPARE(activated.count(), 4);
     }
 
+    // Two entries of one text told apart by their suffix (or prefix): the menu shows what the
+    // field's text says, whether the text is the entry's own or the string table's.
+    void entryPrefixAndSuffix_data()
+    {
+        QTest::addColumn<bool>("ownText");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("own text, suffix") << true << QString() << QStringLiteral(" 1");
+        QTest::newRow("own text, prefix") << true << QStringLiteral("1 ") << QString();
+        QTest::newRow("string table, suffix") << false << QString() << QStringLiteral(" 1");
+    }
+    void entryPrefixAndSuffix()
+    {
+        QFETCH(bool, ownText);
+        QFETCH(QString, prefix);
+        QFETCH(QString, suffix);
+        const QString text = StrTable::LoadStr(StrTable::vtry_common_common_customize);
+        QString other = suffix;
+        other.replace(QLatin1Char('1'), QLatin1Char('2'));
+        QString otherPrefix = prefix;
+        otherPrefix.replace(QLatin1Char('1'), QLatin1Char('2'));
+        BorvMultiSelectField field;
+        field.resize(400, 28);
+        if (ownText) {
+            field.MenuAddMode(3, text, prefix, suffix);
+            field.MenuAddMode(4, text, otherPrefix, other);
+        } else {
+            field.MenuAddMode(3, StrTable::vtry_common_common_customize, prefix, suffix);
+            field.MenuAddMode(4, StrTable::vtry_common_common_customize, otherPrefix, other);
+        }
+        field.Setup();
+        const QString first = prefix + text + suffix;
+        const QString second = otherPrefix + text + other;
+        QCOMPARE(field.GetMenu()->GetModeBtn(3)->text(), first);
+        QCOMPARE(field.GetMenu()->GetModeBtn(4)->text(), second);
+        Tick(field, 4, false);
+        QCOMPARE(field.GetCompleteText(), first);
+        // A change of language keeps them apart.
+        field.GetMenu()->GetModeBtn(3)->RetranslateUi();
+        QCOMPARE(field.GetMenu()->GetModeBtn(3)->text(), first);
+    }
+
     void hiddenEntries()
     {
         BorvMultiSelectField field(nullptr, true);

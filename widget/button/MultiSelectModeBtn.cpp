@@ -16,11 +16,3 @@ MultiSelectModeBtn::MultiSelectModeBtn(QWidget *parent, int mode, StrTable::Stri
         RetranslateUi();
     }
 }
-
-void MultiSelectModeBtn::RetranslateUi()
-{
-    if (int(GetStrId()) < 0) {
-        return;
-    }
-    BorvAction::RetranslateUi();
-}

@@ -12,7 +12,6 @@ public:
 
     int GetMode() const { return m_mode; }
     QString GetModeStr() const { return GetText(); }
-    void RetranslateUi() override;
 
 private:
     int m_mode;

@@ -284,6 +284,11 @@ void BorvFieldReason::Show(QWidget *field, const QString &text)
     }
     if (BorvFieldReason *shown = Of(frame)) {
         if (shown->m_field == field && shown->text() == text) {
+            // Placed afresh, free of the size it had: a label's height for a width keeps to its
+            // least size, so a note placed wide on two lines would stay two lines high where a
+            // narrower place needs four.
+            shown->setMinimumSize(0, 0);
+            shown->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             shown->Place();
             return;
         }
@@ -596,6 +601,10 @@ void BorvFieldReason::Place()
         return;
     }
     const QRect field(beside->mapTo(host, QPoint(0, 0)), beside->size());
+    // Measured with the look it is painted in (the style sheet's border and padding, and the
+    // indent a frame gives its text): a note made a moment ago is not polished until it shows,
+    // and a text measured without them needs another line once they come, which the note cuts.
+    ensurePolished();
     // One line where the window has room for it.
     setWordWrap(false);
     const int natural = sizeHint().width();
