@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QRecursiveMutex>
 #include <QThread>
-#include <QThreadPool>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -18,7 +17,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/CpuAway.h"
 #include "platform/CryptoLib.h"
 #include "platform/KnownFolders.h"
 #include "platform/SecretServiceKey.h"
@@ -278,15 +276,6 @@ void DataProtection::PrepareCipher()
     crypto.EVP_CIPHER_CTX_free(ctx);
 }
 
-void DataProtection::PrepareCipherInBackground()
-{
-    const int starterCpu = CpuAway::Here();
-    QThreadPool::globalInstance()->start([starterCpu] {
-        CpuAway away(starterCpu);
-        PrepareCipher();
-    });
-}
-
 QString DataProtection::KeyFilePath()
 {
     return KnownFolders::Config() + QStringLiteral("/Borvath/DataProtection.key");
@@ -332,6 +321,12 @@ bool DataProtection::HasBlobForm(const QByteArray &blob)
 {
     using namespace DataProtectionFile;
     return blob.size() >= 1 + kNonceSize + kTagSize && static_cast<unsigned char>(blob.at(0)) == kVersion;
+}
+
+int DataProtection::PlainSize(const QByteArray &blob)
+{
+    using namespace DataProtectionFile;
+    return HasBlobForm(blob) ? blob.size() - 1 - kNonceSize - kTagSize : -1;
 }
 
 bool DataProtection::Unprotect(const QByteArray &blob, const QByteArray &entropy, QByteArray &plain)
