@@ -49,14 +49,12 @@ public:
         QLineEdit *field = input->GetLineEdit(LoginInputPanel::FIELD_PASSWORD);
         const int shownSize = field->text().size();
         const int start = field->selectionStart();
-        const int selected = field->selectedText().size();
+        const int selected = field->selectionLength();
         const int cursor = field->cursorPosition();
         const QString password = read();
         field->setText(password);
         const int size = password.size();
-        if (start >= 0 && selected == shownSize) {
-            field->selectAll();
-        } else if (start >= 0 && start < size) {
+        if (start >= 0 && start < size) {
             const int length = qMin(selected, size - start);
             if (cursor == start) {
                 field->setSelection(start + length, -length);
