@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QRecursiveMutex>
 #include <QThread>
+#include <QThreadPool>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/CpuAway.h"
 #include "platform/CryptoLib.h"
 #include "platform/KnownFolders.h"
 #include "platform/SecretServiceKey.h"
@@ -274,6 +276,15 @@ void DataProtection::PrepareCipher()
         return;
     crypto.EVP_DecryptInit_ex(ctx, crypto.EVP_aes_256_gcm(), nullptr, nullptr, nullptr);
     crypto.EVP_CIPHER_CTX_free(ctx);
+}
+
+void DataProtection::PrepareCipherInBackground()
+{
+    const int starterCpu = CpuAway::Here();
+    QThreadPool::globalInstance()->start([starterCpu] {
+        CpuAway away(starterCpu);
+        PrepareCipher();
+    });
 }
 
 QString DataProtection::KeyFilePath()

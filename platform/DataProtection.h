@@ -48,6 +48,9 @@ public:
     // another thread, before the TLS library's set-up, it spares the first caller that work and
     // the wait for that set-up, which holds the same locks for milliseconds.
     static void PrepareCipher();
+    // PrepareCipher on a pool thread (libcrypto loaded there first): for a stored password that
+    // is read soon, while the caller goes on.
+    static void PrepareCipherInBackground();
     // Reads the key (no new key is made); false when there is none yet.
     static bool PreloadKey();
     // Where the key of this process came from; NONE before it was read.

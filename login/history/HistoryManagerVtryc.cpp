@@ -9,11 +9,17 @@
 #include "desktop/ClientSettingsUtils.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "platform/DataProtection.h"
 
 void HistoryManagerVtryc::Init()
 {
     ClientSettings settings;
     m_history = Load(settings.GetLoginHistory().toStdString(), m_unread);
+    // The sign-in form shows the newest entry's saved password unread, and reads it once its
+    // first frame is up; with the auto-login option it signs in at once and reads it before that
+    // frame: the cipher is set up meanwhile (libcrypto is loaded for it).
+    if (m_unread.value(0, false) && settings.IsAutoLogin())
+        DataProtection::PrepareCipherInBackground();
     DownloadHistoryMgr *downloads = FileDownloadMgr::GetHistoryMgr();
     if (!downloads)
         return;

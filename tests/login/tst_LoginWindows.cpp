@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimeLine>
 #include <QtTest>
@@ -22,6 +23,7 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
+#include "login/connect/ConnectionMgr.h"
 #include "login/history/BorvLoginInfo.h"
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
@@ -72,6 +74,8 @@ private slots:
     void initialForm();
     void savedPasswordReadBeforeItsUse_data();
     void savedPasswordReadBeforeItsUse();
+    void automaticSignInReadsSavedPasswordAtOnce_data();
+    void automaticSignInReadsSavedPasswordAtOnce();
     void dialogFormType();
     void dialogCancelThenClose();
     void dialogLoadingText_data();
@@ -366,6 +370,60 @@ void tst_LoginWindows::savedPasswordReadBeforeItsUse()
     if (use == QLatin1String("read")) {
         QCOMPARE(window.grab().toImage() == shown, !damaged && password.toUtf8().size() == password.size());
     }
+}
+
+void tst_LoginWindows::automaticSignInReadsSavedPasswordAtOnce_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("saved password") << false;
+    // Nothing to sign in with, as when none is saved.
+    QTest::newRow("unreadable saved password") << true;
+}
+
+// With the auto-login option a start's first sign-in window signs in by itself, which needs the
+// saved password at once: it is read as the window shows, and one that proves unreadable starts
+// no sign-in.
+void tst_LoginWindows::automaticSignInReadsSavedPasswordAtOnce()
+{
+    QFETCH(bool, damaged);
+    // No server listens there: the sign-in ends at the connection search.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    BorvLoginInfo info;
+    info.SetHost(QStringLiteral("127.0.0.1"));
+    info.SetPortNumber(port);
+    info.SetUserPasswd(QStringLiteral("admin"), QStringLiteral("Office-password-1"));
+    HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("Corvale"), info, true);
+    if (damaged) {
+        QVERIFY(StoredLoginHistory::DamageNewestPassword());
+    }
+    ClientSettings settings;
+    settings.SetAutoLogin(true);
+    settings.Save();
+    auto restore = qScopeGuard([] {
+        ClientSettings settings;
+        settings.SetAutoLogin(false);
+        settings.Save();
+    });
+    StoredLoginHistory::Restart();
+    // A fresh start's controller: only the first window of a process signs in by itself.
+    LoginController::FreeInstance();
+    LoginController::CreateInstance();
+    LoginController *controller = LoginController::GetInstance();
+    QSignalSpy started(controller, &LoginController::SigUiClickLogin);
+    JournalCapture journal;
+    LoginWindow window;
+    window.show();
+    QLineEdit *field = window.GetPanel()->GetInputPanel()->GetLineEdit(LoginInputPanel::FIELD_PASSWORD);
+    QCOMPARE(field->text(), damaged ? QString() : QStringLiteral("Office-password-1"));
+    QCOMPARE(journal.Contains(QStringLiteral("treated as not saved")), damaged);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(started.count(), damaged ? 0 : 1);
+    QTRY_VERIFY(controller->GetCurrentState() == LoginController::STATE_IDLE &&
+                !controller->GetConnectionMgr()->IsRunning());
+    QCOMPARE(started.count(), damaged ? 0 : 1);
 }
 
 void tst_LoginWindows::dialogFormType()
