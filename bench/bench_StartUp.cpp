@@ -11,12 +11,16 @@
 // Run from the build folder (bench/bench_StartUp): the client's side is bench_StartUpClient beside
 // it, built as the client program is. Both children read settings from a folder of this run's own
 // (XDG_CONFIG_HOME), which the first start fills, so that the figure does not depend on what the
-// user's own settings hold (a saved password, say, loads the cipher library before the first frame);
-// --user-settings starts them with the caller's settings instead.
+// user's own settings hold; --user-settings starts them with the caller's settings instead.
+// --saved-password puts one login in that folder's history, its password saved (protected with
+// a key file of the folder's own, and the children reach no keyring: no session bus), so that a
+// start whose sign-in form shows a saved password is measured as hermetically.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -28,6 +32,9 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "desktop/ClientSettings.h"
+#include "login/history/HistoryManagerVtryc.h"
+#include "platform/DataProtection.h"
 
 namespace {
 
@@ -84,6 +91,50 @@ Run TimeUntilReady(const QString &program)
         run.beforeMs = std::min((constructorNs - startNs) / 1e6, elapsed);
     }
     return run;
+}
+
+// Whether `flag` is among the arguments; it is taken out of them.
+bool TakeFlag(int &argc, char **argv, const char *flag)
+{
+    const auto flagEnd =
+        std::remove_if(argv + 1, argv + argc, [flag](const char *arg) { return qstrcmp(arg, flag) == 0; });
+    const bool given = flagEnd != argv + argc;
+    argc = int(flagEnd - argv);
+    argv[argc] = nullptr;
+    return given;
+}
+
+// Stores the newest login of the history in `folder` (the children's XDG_CONFIG_HOME), its
+// password saved: the sign-in form shows it. The key is a file in that folder, as on a desktop
+// without a keyring: this process and the children get a runtime folder of the run's own and no
+// session bus address, so that neither asks a keyring.
+bool SaveLoginWithPassword(const QString &folder)
+{
+    const QString runtime = folder + QStringLiteral("/runtime");
+    if (!QDir().mkpath(runtime) || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner |
+                                                                     QFile::ExeOwner)) {
+        return false;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    g_childEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    g_childEnvironment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    Json::Value entry(Json::objectValue);
+    entry["ServerName"] = "Office";
+    entry["Host"] = "192.0.2.10";
+    entry["Port"] = 5000;
+    entry["User"] = "admin";
+    entry["PwdSaved"] = true;
+    entry["Password"] = "Office-password-1";
+    const std::string stored = HistoryManagerVtryc::ToStoredText({entry});
+    if (stored.find("Office-password-1") != std::string::npos || !QFile::exists(DataProtection::KeyFilePath())) {
+        return false;
+    }
+    ClientSettings settings;
+    settings.SetLoginHistory(QString::fromStdString(stored));
+    settings.Save();
+    return true;
 }
 
 // A program that stands beside this one.
@@ -148,18 +199,22 @@ int main(int argc, char **argv)
     g_self = QCoreApplication::applicationFilePath();
     g_childEnvironment = QProcessEnvironment::systemEnvironment();
     QTemporaryDir settings;
-    const char *const userSettingsFlag = "--user-settings";
-    const auto flagEnd = std::remove_if(argv + 1, argv + argc,
-                                        [userSettingsFlag](const char *arg) { return qstrcmp(arg, userSettingsFlag) == 0; });
-    const bool userSettings = flagEnd != argv + argc;
-    argc = int(flagEnd - argv);
-    argv[argc] = nullptr;
+    const bool userSettings = TakeFlag(argc, argv, "--user-settings");
+    const bool savedPassword = TakeFlag(argc, argv, "--saved-password");
+    if (userSettings && savedPassword) {
+        fprintf(stderr, "--saved-password fills settings of the run's own: not with --user-settings\n");
+        return 1;
+    }
     if (!userSettings) {
         if (!settings.isValid()) {
             fprintf(stderr, "no folder for the children's settings\n");
             return 1;
         }
         g_childEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    }
+    if (savedPassword && !SaveLoginWithPassword(settings.path())) {
+        fprintf(stderr, "the login with a saved password could not be stored\n");
+        return 1;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -169,7 +224,9 @@ int main(int argc, char **argv)
             "client until sign-in UI %.1f ms, bare Qt empty window %.1f ms, ratio %.2f (fresh processes, "
             "medians of 100 runs each by turns; %s)\n",
             g_clientMs, g_bareMs, g_clientMs / g_bareMs,
-            userSettings ? "the caller's settings" : "settings of the run's own");
+            userSettings    ? "the caller's settings"
+            : savedPassword ? "settings of the run's own, a saved password in the sign-in form"
+                            : "settings of the run's own");
     }
     if (g_bareBeforeMs > 0) {
         printf(

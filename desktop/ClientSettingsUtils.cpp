@@ -203,6 +203,11 @@ QString ClientSettingsUtils::DecryptString(const QString &text, bool withoutEntr
     return QString::fromUtf8(UpToZero(plain));
 }
 
+int ClientSettingsUtils::DecryptedSize(const QString &text)
+{
+    return DataProtection::PlainSize(QByteArray::fromBase64(text.toUtf8()));
+}
+
 // ---- migration ----------------------------------------------------------------------------
 
 void RemoveStatusFile()

@@ -69,6 +69,10 @@ public:
     // withoutEntropy reads forms made without the entropy value. ok (when given) tells a form
     // that could not be unprotected from a protected empty text.
     static QString DecryptString(const QString &text, bool withoutEntropy, bool *ok = nullptr);
+    // The number of UTF-8 bytes DecryptString gives for a protected form when it unprotects (the
+    // characters of an ASCII text), told by the form's size without unprotecting it (no key, no
+    // libcrypto); -1 for a text that is no protected form.
+    static int DecryptedSize(const QString &text);
 
     // ---- migration ----------------------------------------------------------------------
     // Runs the steps from the stored state up to the last (RemoveStatusFile,

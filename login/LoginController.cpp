@@ -240,6 +240,10 @@ void LoginController::GetPrevSignInStatus()
     LoginFormData form;
     bool pwdSaved = false;
     bool autoLoginOption = false;
+    // A saved password whose reading needs libcrypto is shown unread, and the UI reads it once
+    // the window is up (ReadPendingPassword) or before anything uses it; a sign-in that starts
+    // at once reads it here.
+    int unreadLength = -1;
     if (m_blReloginAfterVntReady) {
         m_loginMode = 2;
         form = m_reloginForm;
@@ -248,7 +252,12 @@ void LoginController::GetPrevSignInStatus()
         form = m_cmdLineForm;
     } else {
         bool helperAutoLogin = false;
-        m_loginHelper->FillInitialLoginInfo(form, pwdSaved, autoLoginOption, helperAutoLogin);
+        unreadLength =
+            m_loginHelper->FillInitialLoginInfoUnread(form, pwdSaved, autoLoginOption, helperAutoLogin);
+        if (unreadLength >= 0 && m_blAutoLoginPending && (helperAutoLogin || autoLoginOption)) {
+            form.password = m_loginHelper->ReadInitialPassword(pwdSaved);
+            unreadLength = -1;
+        }
         if (helperAutoLogin) {
             m_loginMode = 1;
             if (!pwdSaved) {
@@ -267,10 +276,21 @@ void LoginController::GetPrevSignInStatus()
         m_blForgetPassword = false;
         if (!(autoLoginOption && pwdSaved)) {
             form.password.clear();
+            unreadLength = -1;
         }
     }
     if (m_loginUi) {
-        m_loginUi->SetData(form);
+        const QPointer<LoginHelperBase> helper(m_loginHelper);
+        const auto read = [helper] {
+            bool saved = false;
+            return helper ? helper->ReadInitialPassword(saved) : QString();
+        };
+        if (unreadLength < 0 || !m_loginUi->SetDataPasswordPending(form, unreadLength, read)) {
+            if (unreadLength >= 0) {
+                form.password = read();
+            }
+            m_loginUi->SetData(form);
+        }
     }
     // A forced or re-login brings its own session; the stored cookie would replace it.
     if (m_blAutoLoginPending && !m_blForceLogin && !m_blReloginAfterVntReady) {
@@ -280,6 +300,13 @@ void LoginController::GetPrevSignInStatus()
         m_sessionKeyMgr->SetSessionkey(sid, dualAuthCookie, true);
     }
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_INFO, "Login mode = %d", m_loginMode);
+}
+
+void LoginController::ReadPendingPassword()
+{
+    if (m_loginUi) {
+        m_loginUi->ReadPendingPassword();
+    }
 }
 
 void LoginController::ForgetPasswordOnce()

@@ -77,6 +77,9 @@ public:
     void BindLoginUi(LoginUiBase *ui);
     void GetPrevSignInStatus();
     void LoginUiShowed();
+    // The bound UI reads the saved password it shows unread, if it still does (the start-up
+    // calls it once the sign-in window's first frame is up and libcrypto is set up).
+    void ReadPendingPassword();
     // The next login UI is filled without the password unless the user chose automatic sign-in
     // with the password saved (the main dialog's sign-out for inactivity).
     void ForgetPasswordOnce();

@@ -334,6 +334,12 @@ bool DataProtection::HasBlobForm(const QByteArray &blob)
     return blob.size() >= 1 + kNonceSize + kTagSize && static_cast<unsigned char>(blob.at(0)) == kVersion;
 }
 
+int DataProtection::PlainSize(const QByteArray &blob)
+{
+    using namespace DataProtectionFile;
+    return HasBlobForm(blob) ? blob.size() - 1 - kNonceSize - kTagSize : -1;
+}
+
 bool DataProtection::Unprotect(const QByteArray &blob, const QByteArray &entropy, QByteArray &plain)
 {
     using namespace DataProtectionFile;

@@ -38,6 +38,9 @@ public:
     // which Unprotect checks before it needs the key or libcrypto; whether it unprotects is
     // not told.
     static bool HasBlobForm(const QByteArray &blob);
+    // The number of plain bytes a blob of that form holds (what Unprotect gives when it opens
+    // it), told by its size without the key or libcrypto; -1 for a blob of another form.
+    static int PlainSize(const QByteArray &blob);
     // Where the key of the current user lives when it is a file ($XDG_CONFIG_HOME or ~/.config).
     static QString KeyFilePath();
     // Sets the cipher up in libcrypto (its configuration read, its providers loaded, the

@@ -1493,6 +1493,11 @@ void MainDialog::CompleteStartUp()
     TlsDefaults::SetInBackground();
     Display::EnsureApps();
     TlsDefaults::Wait();
+    // The sign-in form showed a saved password by its length: with libcrypto set up, reading it
+    // takes microseconds.
+    if (LoginController *login = LoginController::GetInstance()) {
+        login->ReadPendingPassword();
+    }
     // Nothing plays before a sign-in, and a thread started before the first frame waits for the
     // dynamic loader's lock while the start-up's other threads load libraries: the mixer starts
     // here. Sound written to it before then waits in its inputs and plays from now on.

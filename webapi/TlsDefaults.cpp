@@ -18,8 +18,8 @@ void Set()
 {
     // libcrypto first: the client's own calls and the TLS library share the one loaded copy.
     // Its own set-up and the stored passwords' cipher come before the TLS library's, which
-    // holds libcrypto's set-up and name locks for milliseconds: the GUI thread's first
-    // unprotecting (the last login's password, for the sign-in form) then waits for none of it.
+    // holds libcrypto's set-up and name locks for milliseconds: a first unprotecting on the GUI
+    // thread (the sign-in form's saved password, say) then waits for none of it.
     CryptoLib::Get();
     DataProtection::PrepareCipher();
     QSslSocket::supportsSsl();

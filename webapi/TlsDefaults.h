@@ -7,10 +7,11 @@
 // Start-up calls SetInBackground() once the sign-in window has painted its first frame, so that
 // the set-up runs on a pool thread while the apps layer is mapped; before that frame it took the
 // processors and the dynamic loader's lock the window's making needs, and that window holds no
-// TLS object (a stored password the sign-in form reads needs libcrypto's cipher alone:
-// DataProtection::PrepareCipherInBackground). The first sign-in, and the start-up work after
-// the first frame, call Wait(), which returns at once when it is done, waits for the pool thread
-// while it runs, and does it on the calling thread when nothing started it.
+// TLS object (a saved password it shows is read after that frame, unless an automatic sign-in
+// needs it at once: then DataProtection::PrepareCipherInBackground sets libcrypto's cipher up
+// ahead). The first sign-in, and the start-up work after the first frame,
+// call Wait(), which returns at once when it is done, waits for the pool thread while it runs,
+// and does it on the calling thread when nothing started it.
 // The loading holds the dynamic loader's lock for milliseconds, and a thread started meanwhile
 // waits for it in the C library. Any thread.
 

@@ -39,6 +39,12 @@ public:
     virtual void SaveDownloadHistory() = 0;
     virtual QList<Json::Value> &GetHistory() = 0;
     virtual BorvLoginInfo GetLastLoginHistory() = 0;
+    // The newest entry as GetLastLoginHistory gives it, except that a saved password still in
+    // its protected form is left so (unprotecting needs libcrypto): the login's password is then
+    // empty and unreadLength the number of characters it shows as until it is read (the bytes of
+    // its UTF-8 form, which the protected form's size tells); -1 when the password was read or
+    // none is saved. GetLastLoginHistory, IsLastPasswordSaved or GetPasswd read it later.
+    virtual BorvLoginInfo PeekLastLoginHistory(int &unreadLength) = 0;
     // Whether the newest entry has a saved password (false when the history is empty).
     virtual bool IsLastPasswordSaved() = 0;
     virtual QSslCertificate GetCert(QString farlinkId, QString host, int port, QString user) = 0;

@@ -15,10 +15,10 @@ void HistoryManagerVtryc::Init()
 {
     ClientSettings settings;
     m_history = Load(settings.GetLoginHistory().toStdString(), m_unread);
-    // The sign-in form reads the newest entry's stored password before its first frame: the
-    // cipher is set up meanwhile (libcrypto is loaded for it), as nothing else loads it before
-    // that frame.
-    if (m_unread.value(0, false))
+    // The sign-in form shows the newest entry's saved password unread, and reads it once its
+    // first frame is up; with the auto-login option it signs in at once and reads it before that
+    // frame: the cipher is set up meanwhile (libcrypto is loaded for it).
+    if (m_unread.value(0, false) && settings.IsAutoLogin())
         DataProtection::PrepareCipherInBackground();
     DownloadHistoryMgr *downloads = FileDownloadMgr::GetHistoryMgr();
     if (!downloads)
@@ -246,6 +246,25 @@ void HistoryManagerVtryc::SaveDownloadHistory()
 BorvLoginInfo HistoryManagerVtryc::GetLastLoginHistory()
 {
     return m_history.isEmpty() ? BorvLoginInfo() : BorvLoginInfo(Read(0));
+}
+
+BorvLoginInfo HistoryManagerVtryc::PeekLastLoginHistory(int &unreadLength)
+{
+    unreadLength = -1;
+    if (m_history.isEmpty())
+        return BorvLoginInfo();
+    if (m_unread.value(0, false)) {
+        const Json::Value &entry = m_history.at(0);
+        const int length =
+            ClientSettingsUtils::DecryptedSize(QString::fromStdString(JsonIn(entry, "Password", "")));
+        if (length >= 0) {
+            Json::Value shown = entry;
+            shown.removeMember("Password");
+            unreadLength = length;
+            return BorvLoginInfo(shown);
+        }
+    }
+    return BorvLoginInfo(Read(0));
 }
 
 bool HistoryManagerVtryc::IsLastPasswordSaved()

@@ -13,9 +13,10 @@
 // unprotected counts as not saved (logged), so no later sign-in tries an empty one.
 //
 // A stored password is unprotected when its entry is first read, not at the load: the sign-in
-// window reads the newest entry alone (GetLastLoginHistory, IsLastPasswordSaved, GetPasswd of
-// its connection), GetHistory reads them all. Until then the entry keeps its stored form, and
-// Flush writes that back unchanged.
+// window shows the newest entry without it (PeekLastLoginHistory) and reads it once its first
+// frame is up (GetPasswd of its connection), GetHistory reads them all. Until then the entry
+// keeps its stored form, and Flush writes that back unchanged. A stored text that is no
+// protected form needs no libcrypto to prove unreadable: it is read at once.
 //
 // The history also carries the download manager's history ("DownloadHistory"): Init loads it
 // into the manager's history (which must exist by then) and installs SaveDownloadHistory as the
@@ -41,6 +42,7 @@ public:
     void SaveDownloadHistory() override;
     QList<Json::Value> &GetHistory() override;
     BorvLoginInfo GetLastLoginHistory() override;
+    BorvLoginInfo PeekLastLoginHistory(int &unreadLength) override;
     bool IsLastPasswordSaved() override;
     QSslCertificate GetCert(QString farlinkId, QString host, int port, QString user) override;
     QString GetDeviceId(const BorvLoginInfo &info) override;

@@ -19,6 +19,15 @@ public:
     // with retries regardless of those.
     virtual void FillInitialLoginInfo(LoginFormData &form, bool &pwdSaved, bool &autoLoginOption,
                                       bool &helperAutoLogin) = 0;
+    // The same form, except that a saved password whose reading needs libcrypto may be left
+    // unread: form.password is then empty, pwdSaved true, and the result the number of
+    // characters it shows as until ReadInitialPassword reads it; -1 when the form is complete
+    // (the base fills it with FillInitialLoginInfo).
+    virtual int FillInitialLoginInfoUnread(LoginFormData &form, bool &pwdSaved, bool &autoLoginOption,
+                                           bool &helperAutoLogin);
+    // The password FillInitialLoginInfoUnread left unread, read now: pwdSaved false and an empty
+    // text when it proves unreadable (or is no longer saved).
+    virtual QString ReadInitialPassword(bool &pwdSaved);
     // 0 when client and server fit, 1 when the server package is older than this client
     // supports, 2 when this client is older than the server demands; message explains.
     virtual int CheckVersionCompatible(QString &message) = 0;

@@ -15,9 +15,18 @@
 void LoginHelperVtryc::FillInitialLoginInfo(LoginFormData &form, bool &pwdSaved, bool &autoLoginOption,
                                             bool &helperAutoLogin)
 {
+    if (FillInitialLoginInfoUnread(form, pwdSaved, autoLoginOption, helperAutoLogin) >= 0)
+        form.password = ReadInitialPassword(pwdSaved);
+}
+
+int LoginHelperVtryc::FillInitialLoginInfoUnread(LoginFormData &form, bool &pwdSaved, bool &autoLoginOption,
+                                                 bool &helperAutoLogin)
+{
     pwdSaved = false;
+    m_passwordUnread = false;
+    int unreadLength = -1;
     if (HistoryManager *history = HistoryManager::GetInstance()) {
-        const BorvLoginInfo last = history->GetLastLoginHistory();
+        const BorvLoginInfo last = history->PeekLastLoginHistory(unreadLength);
         if (!last.GetFarlinkId().isEmpty())
             form.address = last.GetFarlinkId();
         else if (!last.GetHost().isEmpty() && last.GetPort() > 0)
@@ -27,11 +36,26 @@ void LoginHelperVtryc::FillInitialLoginInfo(LoginFormData &form, bool &pwdSaved,
         form.user = last.GetUsername();
         form.password = last.GetPassword();
         form.https = last.IsHttps();
-        pwdSaved = history->IsLastPasswordSaved();
+        m_passwordUnread = unreadLength >= 0;
+        m_unreadLogin = m_passwordUnread ? last : BorvLoginInfo();
+        pwdSaved = m_passwordUnread || history->IsLastPasswordSaved();
     }
     ClientSettingManager *settings = ClientSettingManager::GetInstance();
     autoLoginOption = settings && settings->GetLoginSettings().IsAutoLogin;
     helperAutoLogin = false;
+    return unreadLength;
+}
+
+QString LoginHelperVtryc::ReadInitialPassword(bool &pwdSaved)
+{
+    pwdSaved = false;
+    HistoryManager *history = HistoryManager::GetInstance();
+    if (!m_passwordUnread || !history)
+        return QString();
+    const QString password =
+        history->GetPasswd(pwdSaved, m_unreadLogin.GetFarlinkId(), m_unreadLogin.GetHost(),
+                           m_unreadLogin.GetPort(), m_unreadLogin.GetUsername());
+    return pwdSaved ? password : QString();
 }
 
 int LoginHelperVtryc::CheckVersionCompatible(QString &message)

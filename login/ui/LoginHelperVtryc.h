@@ -5,6 +5,7 @@
 // client settings ("SessionCookie": a compact JSON object whose "sid" and "DualAuthCookie"
 // members hold the protected forms; never the clear texts). GUI thread only.
 
+#include "login/history/BorvLoginInfo.h"
 #include "login/ui/LoginHelperBase.h"
 
 class LoginHelperVtryc : public LoginHelperBase
@@ -16,9 +17,19 @@ public:
     // The address is the entry's Farlink ID, else the host with ":port" when a port is stored.
     void FillInitialLoginInfo(LoginFormData &form, bool &pwdSaved, bool &autoLoginOption,
                               bool &helperAutoLogin) override;
+    // Leaves a saved password in its protected form unread (HistoryManager::PeekLastLoginHistory);
+    // ReadInitialPassword reads the saved password of that login's connection.
+    int FillInitialLoginInfoUnread(LoginFormData &form, bool &pwdSaved, bool &autoLoginOption,
+                                   bool &helperAutoLogin) override;
+    QString ReadInitialPassword(bool &pwdSaved) override;
     int CheckVersionCompatible(QString &message) override;
     void FillFakeSignedInInfo(LoginFormData &form) override;
     // Empty strings for a missing member, an empty setting or a form that cannot be unprotected.
     void FillPreviousCookie(QString &sid, QString &dualAuthCookie) override;
     void UpdateCookie(const QString &sid, const QString &dualAuthCookie) override;
+
+private:
+    // The login whose password FillInitialLoginInfoUnread left unread.
+    BorvLoginInfo m_unreadLogin;
+    bool m_passwordUnread = false;
 };

@@ -34,6 +34,37 @@ public:
     QPixmap tile;
     bool shownOnce = false;
     LoginInputPanel::ClientType clientType = LoginInputPanel::CLIENT_LOGIN_WINDOW;
+    // Reads the saved password the field's stand-in shows; empty once it was read or replaced.
+    std::function<QString()> readPending;
+
+    // The password takes the stand-in's place with its cursor and selection (a field focused by
+    // the Tab key has all of it selected, which the next key replaces).
+    void ReadPending()
+    {
+        if (!readPending) {
+            return;
+        }
+        const std::function<QString()> read = std::move(readPending);
+        readPending = nullptr;
+        QLineEdit *field = input->GetLineEdit(LoginInputPanel::FIELD_PASSWORD);
+        const int shownSize = field->text().size();
+        const int start = field->selectionStart();
+        const int selected = field->selectionLength();
+        const int cursor = field->cursorPosition();
+        const QString password = read();
+        field->setText(password);
+        const int size = password.size();
+        if (start >= 0 && start < size) {
+            const int length = qMin(selected, size - start);
+            if (cursor == start) {
+                field->setSelection(start + length, -length);
+            } else {
+                field->setSelection(start, length);
+            }
+        } else if (cursor < shownSize) {
+            field->setCursorPosition(qMin(cursor, size));
+        }
+    }
 };
 
 LoginPanel::LoginPanel(QWidget *parent, LoginInputPanel::ClientType type) : QWidget(parent), d(new Private)
@@ -73,7 +104,12 @@ LoginPanel::LoginPanel(QWidget *parent, LoginInputPanel::ClientType type) : QWid
     connect(d->input, &LoginInputPanel::SigCancelOtp, helper, &UiBaseSignalHelper::SigCancelOtp);
     connect(d->input, &LoginInputPanel::SigLostPhoneClicked, helper,
             &UiBaseSignalHelper::SigLostPhoneClicked);
-    connect(d->input, &LoginInputPanel::SigSearchCrvClicked, this, &LoginPanel::SigSearchCrv);
+    connect(d->input, &LoginInputPanel::SigSearchCrvClicked, this, [this] {
+        // The server selection reads and changes the history: the shown login's password is
+        // read first.
+        ReadPendingPassword();
+        emit SigSearchCrv();
+    });
     connect(d->input, &LoginInputPanel::SigOpenLoginSetting, this, &LoginPanel::SigOpenLoginSetting);
     if (ClientSettingManager *settings = ClientSettingManager::GetInstance()) {
         connect(settings, &ClientSettingManager::SigHttpsOptionModified, this,
@@ -144,14 +180,53 @@ void LoginPanel::ShowDualAuthPanel()
 
 void LoginPanel::SetData(const LoginFormData &data)
 {
+    d->readPending = nullptr;
     d->input->SetLineEditText(LoginInputPanel::FIELD_HOST, data.address);
     d->input->SetLineEditText(LoginInputPanel::FIELD_USERNAME, data.user);
     d->input->SetLineEditText(LoginInputPanel::FIELD_PASSWORD, data.password);
     d->input->SetCheckBoxValue(LoginInputPanel::CHECKBOX_HTTPS, data.https);
 }
 
+bool LoginPanel::SetDataPasswordPending(const LoginFormData &data, int length, std::function<QString()> read)
+{
+    LoginFormData shown = data;
+    shown.password = QString(length, QLatin1Char('*'));
+    SetData(shown);
+    d->readPending = std::move(read);
+    d->input->GetLineEdit(LoginInputPanel::FIELD_PASSWORD)->installEventFilter(this);
+    return true;
+}
+
+void LoginPanel::ReadPendingPassword()
+{
+    d->ReadPending();
+}
+
+bool LoginPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (d->readPending && watched == d->input->GetLineEdit(LoginInputPanel::FIELD_PASSWORD)) {
+        switch (event->type()) {
+            case QEvent::ShortcutOverride:
+            case QEvent::KeyPress:
+            case QEvent::InputMethod:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::ContextMenu:
+            case QEvent::DragEnter:
+            case QEvent::Drop:
+                d->ReadPending();
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 LoginFormData LoginPanel::GetData() const
 {
+    // The stand-in is never handed out: the password it shows is read first.
+    d->ReadPending();
     LoginFormData data;
     data.address = d->input->GetLineEditText(LoginInputPanel::FIELD_HOST);
     data.user = d->input->GetLineEditText(LoginInputPanel::FIELD_USERNAME);

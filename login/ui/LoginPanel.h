@@ -5,6 +5,10 @@
 // controller on construction, asks it for the previous sign-in on its first show (which may
 // fill the form) and then tells it the UI showed (which may start an automatic sign-in).
 //
+// A saved password the controller hands over unread (SetDataPasswordPending) is shown by a
+// stand-in of its length; the panel reads it before GetData, an edit of the field (a key, a
+// click, a drop, the field's menu) or the server selection, whichever comes first.
+//
 // What the panel cannot serve itself it asks of its host through signals: the server selection
 // (SigSearchCrv; the chosen server comes back through SlotFillCrvInfo), the login settings, the
 // dual-authentication dialog, the certificate question (SigShowSslErrorMsg names the
@@ -34,6 +38,11 @@ public:
     void ShowSslErrorMsg(const char *slotOk, const char *slotCancel) override;
     void ShowDualAuthPanel() override;
     void SetData(const LoginFormData &data) override;
+    // The stand-in the field shows is as many mask characters: the first frame looks as with the
+    // password itself (one character a UTF-8 byte: the same for an ASCII password).
+    bool SetDataPasswordPending(const LoginFormData &data, int length,
+                                std::function<QString()> read) override;
+    void ReadPendingPassword() override;
     LoginFormData GetData() const override;
     LoginUiBase::FormType GetFormType() const override;
 
@@ -67,6 +76,8 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Reads a pending password before the user changes the password field.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     class Private;

@@ -4,3 +4,8 @@ LoginUiBase::~LoginUiBase()
 {
     m_signalHelper.EmitSigDestroyed();
 }
+
+bool LoginUiBase::SetDataPasswordPending(const LoginFormData &, int, std::function<QString()>)
+{
+    return false;
+}

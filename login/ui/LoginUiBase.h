@@ -5,6 +5,8 @@
 // controller after construction; destroying it emits SigDestroyed() first, so that the
 // controller forgets it (and cancels a running sign-in). GUI thread only.
 
+#include <functional>
+
 #include "login/ui/LoginFormData.h"
 #include "login/ui/UiBaseSignalHelper.h"
 
@@ -38,6 +40,14 @@ public:
     virtual void ShowSslErrorMsg(const char *acceptSlot, const char *rejectSignal) = 0;
     virtual void ShowDualAuthPanel() = 0;
     virtual void SetData(const LoginFormData &data) = 0;
+    // As SetData, for a form whose saved password is not read yet: the password field shows
+    // `length` mask characters for it until `read` gives it (an empty text, for a password that
+    // proved unreadable, empties the field). The UI calls `read` before anything uses or changes
+    // the field (GetData, an edit, the server selection), or at ReadPendingPassword. False when
+    // the UI keeps no such form (the base): the caller then reads the password itself.
+    virtual bool SetDataPasswordPending(const LoginFormData &data, int length, std::function<QString()> read);
+    // Reads the password SetDataPasswordPending left unread, when it still is.
+    virtual void ReadPendingPassword() {}
     virtual LoginFormData GetData() const = 0;
     virtual LoginUiBase::FormType GetFormType() const = 0;
 

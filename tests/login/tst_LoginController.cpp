@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "StoredLoginHistory.h"
 #include "TestLoginHelper.h"
 #include "TestLoginUi.h"
 #include "common/WebApiIdle.h"
@@ -37,7 +38,10 @@
 #include "login/history/HistoryManager.h"
 #include "login/session/GlobalDataLoader.h"
 #include "login/session/SessionKeyMgr.h"
+#include "login/ui/LoginButton.h"
 #include "login/ui/LoginHelperUtils.h"
+#include "login/ui/LoginHelperVtryc.h"
+#include "login/ui/LoginPanel.h"
 #include "login/ui/LoginWindowUtils.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
@@ -100,6 +104,8 @@ private slots:
     void passwordForgottenAfterIdleSignOut_data();
     void passwordForgottenAfterIdleSignOut();
     void automaticSignInRetries();
+    void savedPasswordSignInAtOnce_data();
+    void savedPasswordSignInAtOnce();
     void uiBinding();
     void archiverParksAndRestores();
     void versionHelpers_data();
@@ -1209,6 +1215,50 @@ void tst_LoginController::automaticSignInRetries()
     QTRY_COMPARE_WITH_TIMEOUT(m_path, (QList<int>{1, 2, 8, 0}), kWaitMs);
     QVERIFY(!Login()->IsAutoLogin());
     QVERIFY(Login()->GetSessionKeyMgr()->IsSessionValid());
+}
+
+void tst_LoginController::savedPasswordSignInAtOnce_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QList<int>>("path");
+    QTest::newRow("saved password") << false << QList<int>{1, 2, 8, 0};
+    // Unreadable: the sign-in goes without a password, which the server refuses.
+    QTest::newRow("unreadable saved password") << true << QList<int>{1, 0};
+}
+
+// A sign-in clicked as soon as the sign-in window shows a saved password, before anything read
+// it: the click reads it and signs in with it (the server refuses anything else).
+void tst_LoginController::savedPasswordSignInAtOnce()
+{
+    QFETCH(bool, damaged);
+    QFETCH(QList<int>, path);
+    BorvLoginInfo info;
+    info.SetHost(QStringLiteral("127.0.0.1"));
+    info.SetPortNumber(m_sim.Port());
+    info.SetUserPasswd(QStringLiteral("admin"), QStringLiteral("admin"));
+    HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("Sim"), info, true);
+    auto clear = qScopeGuard([] { HistoryManager::GetInstance()->DeleteAllHistory(); });
+    if (damaged) {
+        QVERIFY(StoredLoginHistory::DamageNewestPassword());
+    }
+    // A fresh start's history, and the product's helper, which fills the form from it.
+    StoredLoginHistory::Restart();
+    Login()->SetLoginHelper(new LoginHelperVtryc());
+    auto restore = qScopeGuard([this] {
+        m_helper = new TestLoginHelper();
+        Login()->SetLoginHelper(m_helper);
+    });
+    JournalCapture journal;
+    LoginPanel panel(nullptr, LoginInputPanel::CLIENT_LOGIN_WINDOW);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(!journal.Contains(QStringLiteral("treated as not saved")));
+    auto *signIn = qobject_cast<LoginButton *>(panel.GetInputPanel()->GetPart(QStringLiteral("login")));
+    QVERIFY(signIn);
+    QTest::mouseClick(signIn->Button(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_path, path, kWaitMs);
+    QCOMPARE(Login()->GetSessionKeyMgr()->IsSessionValid(), !damaged);
+    QCOMPARE(journal.Contains(QStringLiteral("treated as not saved")), damaged);
 }
 
 void tst_LoginController::uiBinding()

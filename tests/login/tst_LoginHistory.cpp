@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 
+#include "StoredLoginHistory.h"
 #include "core/VTRYJson.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
@@ -374,6 +375,70 @@ private slots:
         QCOMPARE(form.user, QStringLiteral("admin"));
         QCOMPARE(form.password, password);
         QCOMPARE(pwdSaved, saved);
+    }
+
+    // The sign-in window's first frame shows the newest entry's saved password by its length
+    // alone: unprotecting it needs libcrypto, and is left to its first reading. One that proves
+    // unreadable then ends as not saved (and is logged) as at any reading; a stored text of
+    // another form needs no libcrypto to prove so and is read at once.
+    void signInFormLeavesSavedPasswordUnread_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("unreadLength");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << "saved" << kPassword << int(sizeof(kPassword) - 1) << true;
+        // One mask character a byte: the first frame shows a non-ASCII password longer.
+        QTest::newRow("saved, not ASCII") << "saved" << QString::fromUtf8("Bürö-pässwörd") << 17 << true;
+        QTest::newRow("saved empty password") << "saved"
+                                              << "" << 0 << true;
+        QTest::newRow("not saved") << "not saved"
+                                   << "" << -1 << false;
+        QTest::newRow("changed protected form")
+            << "damaged" << kPassword << int(sizeof(kPassword) - 1) << false;
+        QTest::newRow("plain text from elsewhere") << "hunter2"
+                                                   << "" << -1 << false;
+    }
+    void signInFormLeavesSavedPasswordUnread()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, password);
+        QFETCH(int, unreadLength);
+        QFETCH(bool, saved);
+        BorvLoginInfo login = Login(QStringLiteral("nas.example.com"), 5001, QStringLiteral("admin"));
+        login.SetUserPasswd(QStringLiteral("admin"), password);
+        HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("Office"), login,
+                                                       stored != QLatin1String("not saved"));
+        if (stored == QLatin1String("damaged")) {
+            QVERIFY(StoredLoginHistory::DamageNewestPassword());
+        } else if (stored == QLatin1String("hunter2")) {
+            Json::Value history;
+            VTRYJson::Parse(StoredText(QStringLiteral("LoginHistory")).toStdString(), history);
+            history[0]["Password"] = "hunter2";
+            SetStored(QStringLiteral("LoginHistory"), QString::fromStdString(VTRYJson::Write(history, true)));
+        }
+        const bool readAtOnce = unreadLength < 0 && stored != QLatin1String("not saved");
+        JournalCapture journal;
+        Restart();
+        LoginHelperVtryc helper;
+        LoginFormData form;
+        bool pwdSaved = !saved;
+        bool autoLogin = false;
+        bool helperAutoLogin = true;
+        QCOMPARE(helper.FillInitialLoginInfoUnread(form, pwdSaved, autoLogin, helperAutoLogin), unreadLength);
+        QCOMPARE(form.address, QStringLiteral("nas.example.com:5001"));
+        QCOMPARE(form.user, QStringLiteral("admin"));
+        QVERIFY(form.password.isEmpty());
+        QCOMPARE(pwdSaved, unreadLength >= 0);
+        QCOMPARE(journal.Contains(QStringLiteral("treated as not saved")), readAtOnce);
+
+        // Read now, as the sign-in window reads it after its first frame or at its first use.
+        pwdSaved = !saved;
+        QCOMPARE(helper.ReadInitialPassword(pwdSaved), unreadLength >= 0 && saved ? password : QString());
+        QCOMPARE(pwdSaved, unreadLength >= 0 && saved);
+        QCOMPARE(journal.Contains(QStringLiteral("treated as not saved")),
+                 !saved && stored != QLatin1String("not saved"));
+        QCOMPARE(HistoryManager::GetInstance()->IsLastPasswordSaved(), saved);
     }
 
     // A write keeps the stored form of every entry not read since the load, byte for byte (a

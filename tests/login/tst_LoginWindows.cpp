@@ -5,14 +5,17 @@
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimeLine>
 #include <QtTest>
 #include <memory>
 
+#include "StoredLoginHistory.h"
 #include "core/DpiUtils.h"
 #include "core/StyleSheetRules.h"
 #include "desktop/ClientSettings.h"
@@ -20,6 +23,7 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
+#include "login/connect/ConnectionMgr.h"
 #include "login/history/BorvLoginInfo.h"
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
@@ -32,6 +36,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
@@ -67,6 +72,10 @@ private slots:
     void cookieUnreadable();
     void initialForm_data();
     void initialForm();
+    void savedPasswordReadBeforeItsUse_data();
+    void savedPasswordReadBeforeItsUse();
+    void automaticSignInReadsSavedPasswordAtOnce_data();
+    void automaticSignInReadsSavedPasswordAtOnce();
     void dialogFormType();
     void dialogCancelThenClose();
     void dialogLoadingText_data();
@@ -261,6 +270,160 @@ void tst_LoginWindows::initialForm()
     QCOMPARE(form.user, QStringLiteral("admin"));
     QCOMPARE(form.https, https);
     QVERIFY(!third);
+}
+
+void tst_LoginWindows::savedPasswordReadBeforeItsUse_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("use");
+    // The password field's text after the use.
+    QTest::addColumn<QString>("after");
+    const QString saved = QStringLiteral("Office-password-1");
+    QTest::newRow("read by the start-up") << saved << false << "read" << saved;
+    QTest::newRow("form handed over") << saved << false << "form" << saved;
+    QTest::newRow("key typed") << saved << false << "key" << saved + QLatin1Char('x');
+    QTest::newRow("Backspace") << saved << false << "backspace" << saved.chopped(1);
+    QTest::newRow("all selected, key typed") << saved << false << "select all"
+                                             << "x";
+    // (The key goes in where the click put the cursor.)
+    QTest::newRow("click inside, key typed") << saved << false << "click" << saved;
+    QTest::newRow("server selection") << saved << false << "search" << saved;
+    const QString other = QString::fromUtf8("Bürö-pässwörd");
+    QTest::newRow("not ASCII, read by the start-up") << other << false << "read" << other;
+    QTest::newRow("not ASCII, key typed") << other << false << "key" << other + QLatin1Char('x');
+    QTest::newRow("unreadable, read by the start-up") << saved << true << "read"
+                                                      << "";
+    QTest::newRow("unreadable, key typed") << saved << true << "key"
+                                           << "x";
+}
+
+// The sign-in window shows a saved password by its length until its first frame is up; before
+// anything uses the field the password takes the stand-in's place, with the cursor where it was.
+// One that proves unreadable leaves the field empty and the login not saved, as at any reading.
+void tst_LoginWindows::savedPasswordReadBeforeItsUse()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, damaged);
+    QFETCH(QString, use);
+    QFETCH(QString, after);
+    BorvLoginInfo info;
+    info.SetHost(QStringLiteral("10.0.0.2"));
+    info.SetPortNumber(5001);
+    info.SetUserPasswd(QStringLiteral("admin"), password);
+    HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("Corvale"), info, true);
+    if (damaged) {
+        QVERIFY(StoredLoginHistory::DamageNewestPassword());
+    }
+    // A fresh start's history: its passwords are not read yet.
+    StoredLoginHistory::Restart();
+    JournalCapture journal;
+    const int flash = QApplication::cursorFlashTime();
+    auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+    // A cursor that does not blink is drawn the same in both pictures.
+    QApplication::setCursorFlashTime(0);
+    LoginWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LoginPanel *panel = window.GetPanel();
+    QLineEdit *field = panel->GetInputPanel()->GetLineEdit(LoginInputPanel::FIELD_PASSWORD);
+    QCOMPARE(panel->GetInputPanel()->GetLineEditText(LoginInputPanel::FIELD_HOST),
+             QStringLiteral("10.0.0.2:5001"));
+    QVERIFY(!journal.Contains(QStringLiteral("treated as not saved")));
+    const QImage shown = window.grab().toImage();
+
+    if (use == QLatin1String("read")) {
+        LoginController::GetInstance()->ReadPendingPassword();
+    } else if (use == QLatin1String("form")) {
+        QCOMPARE(panel->GetData().password, after);
+    } else if (use == QLatin1String("key")) {
+        QTest::keyClick(field, Qt::Key_X);
+    } else if (use == QLatin1String("backspace")) {
+        QTest::keyClick(field, Qt::Key_Backspace);
+    } else if (use == QLatin1String("select all")) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_X);
+    } else if (use == QLatin1String("click")) {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(field->width() / 3, field->height() / 2));
+        const int at = field->cursorPosition();
+        QVERIFY(at > 0 && at < after.size());
+        after.insert(at, QLatin1Char('x'));
+        QTest::keyClick(field, Qt::Key_X);
+    } else {
+        QTest::mouseClick(
+            qobject_cast<QAbstractButton *>(panel->GetInputPanel()->GetPart(QStringLiteral("search"))),
+            Qt::LeftButton);
+        ServerSelectionDialog *selection = nullptr;
+        QTRY_VERIFY((selection = window.findChild<ServerSelectionDialog *>()) != nullptr);
+        QCOMPARE(field->text(), after);
+        selection->close();
+    }
+    QCOMPARE(field->text(), after);
+    QCOMPARE(journal.Contains(QStringLiteral("treated as not saved")), damaged);
+    bool saved = damaged;
+    HistoryManager::GetInstance()->GetPasswd(saved, QString(), QStringLiteral("10.0.0.2"), 5001,
+                                             QStringLiteral("admin"));
+    QCOMPARE(saved, !damaged);
+    // Its first frame looked as with the password itself (a mask character a UTF-8 byte: one a
+    // character for an ASCII password).
+    if (use == QLatin1String("read")) {
+        QCOMPARE(window.grab().toImage() == shown, !damaged && password.toUtf8().size() == password.size());
+    }
+}
+
+void tst_LoginWindows::automaticSignInReadsSavedPasswordAtOnce_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("saved password") << false;
+    // Nothing to sign in with, as when none is saved.
+    QTest::newRow("unreadable saved password") << true;
+}
+
+// With the auto-login option a start's first sign-in window signs in by itself, which needs the
+// saved password at once: it is read as the window shows, and one that proves unreadable starts
+// no sign-in.
+void tst_LoginWindows::automaticSignInReadsSavedPasswordAtOnce()
+{
+    QFETCH(bool, damaged);
+    // No server listens there: the sign-in ends at the connection search.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    BorvLoginInfo info;
+    info.SetHost(QStringLiteral("127.0.0.1"));
+    info.SetPortNumber(port);
+    info.SetUserPasswd(QStringLiteral("admin"), QStringLiteral("Office-password-1"));
+    HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("Corvale"), info, true);
+    if (damaged) {
+        QVERIFY(StoredLoginHistory::DamageNewestPassword());
+    }
+    ClientSettings settings;
+    settings.SetAutoLogin(true);
+    settings.Save();
+    auto restore = qScopeGuard([] {
+        ClientSettings settings;
+        settings.SetAutoLogin(false);
+        settings.Save();
+    });
+    StoredLoginHistory::Restart();
+    // A fresh start's controller: only the first window of a process signs in by itself.
+    LoginController::FreeInstance();
+    LoginController::CreateInstance();
+    LoginController *controller = LoginController::GetInstance();
+    QSignalSpy started(controller, &LoginController::SigUiClickLogin);
+    JournalCapture journal;
+    LoginWindow window;
+    window.show();
+    QLineEdit *field = window.GetPanel()->GetInputPanel()->GetLineEdit(LoginInputPanel::FIELD_PASSWORD);
+    QCOMPARE(field->text(), damaged ? QString() : QStringLiteral("Office-password-1"));
+    QCOMPARE(journal.Contains(QStringLiteral("treated as not saved")), damaged);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(started.count(), damaged ? 0 : 1);
+    QTRY_VERIFY(controller->GetCurrentState() == LoginController::STATE_IDLE &&
+                !controller->GetConnectionMgr()->IsRunning());
+    QCOMPARE(started.count(), damaged ? 0 : 1);
 }
 
 void tst_LoginWindows::dialogFormType()

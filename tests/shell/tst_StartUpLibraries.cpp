@@ -12,13 +12,17 @@
 // (with the D-Bus, systemd and gcrypt libraries behind them) are needed only by the session bus
 // module, which the first look-up of the keyring loads, and a start without a bus address asks
 // no keyring. libcrypto and the TLS library are loaded on a pool thread once the sign-in window
-// has painted its first frame (before it, only a stored password that the sign-in form reads
-// loads libcrypto). The program is built as the client is, holding every layer itself.
+// has painted its first frame, and a saved password the sign-in form shows is read then (the
+// first start's settings, written by a process of their own, hold one). The program is built as
+// the client is, holding every layer itself.
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <elf.h>
 #include <link.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstring>
 
@@ -29,8 +33,12 @@
 #include "apps/notification/NotifyGmailLogin.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "desktop/ClientSettings.h"
+#include "login/LoginController.h"
+#include "login/history/HistoryManagerVtryc.h"
 #include "login/libpunch/CurlLib.h"
 #include "login/libpunch/UdtLib.h"
+#include "login/ui/LoginPanel.h"
 #include "media/FfmpegLib.h"
 #include "media/audio/AudioDeviceDeferred.h"
 #include "platform/CryptoLib.h"
@@ -117,6 +125,41 @@ QStringList NeededLibraries(const QString &path)
 
 Display *g_app = nullptr;
 
+// The settings of a start after an earlier one, whose sign-in form shows a saved password. A
+// process of its own writes them (this program started again with the option): protecting the
+// password loads libcrypto, which this process must not have mapped before its first start.
+const char kStoreSavedLogin[] = "--store-saved-login";
+const char kSavedPassword[] = "Office-password-1";
+
+int StoreSavedLogin()
+{
+    Json::Value entry(Json::objectValue);
+    entry["Host"] = "192.0.2.10";
+    entry["Port"] = 5000;
+    entry["User"] = "admin";
+    entry["PwdSaved"] = true;
+    entry["Password"] = kSavedPassword;
+    ClientSettings settings;
+    settings.SetLoginHistory(QString::fromStdString(HistoryManagerVtryc::ToStoredText({entry})));
+    settings.Save();
+    return 0;
+}
+
+bool RunStoreSavedLogin(char *program)
+{
+    char *args[] = {program, const_cast<char *>(kStoreSavedLogin), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, args, environ) == 0 &&
+           waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+QLineEdit *SignInPasswordField()
+{
+    auto *panel = dynamic_cast<LoginPanel *>(LoginController::GetInstance()->GetLoginUiBase());
+    return panel ? panel->GetInputPanel()->GetLineEdit(LoginInputPanel::FIELD_PASSWORD) : nullptr;
+}
+
 }  // namespace
 
 class TestStartUpLibraries : public QObject
@@ -145,20 +188,28 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
     QSignalSpy shown(MainDialog::GetInstance(), &MainDialog::SigStartUpShown);
     // Nor the network configuration plug-ins: no network access manager is made before then.
     // Nor the session bus's: this start has no bus address, so no keyring is asked. Nor the TLS
-    // library: the window holds no TLS object. (This first start's settings store the empty
-    // proxy password in its protected form, which loads libcrypto.)
+    // library, nor libcrypto: the window holds no TLS object, and shows the saved password
+    // unread, by its length.
     for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl", "libQt5Qml",
                              "libSDL2", "/bearer/", "libqt5keychain", "libQt5DBus", "libdbus-1", "libsystemd",
-                             "libgcrypt", "libvantory_platform_sessionbus", "libssl"})
+                             "libgcrypt", "libvantory_platform_sessionbus", "libssl", "libcrypto"})
         QVERIFY2(!IsMapped(name), name);
     QVERIFY(!FfmpegLib::IsLoaded());
     QVERIFY(qApp->styleSheet().size() < wholeSheet.size() / 2);
+    QLineEdit *password = SignInPasswordField();
+    QVERIFY(password);
+    QLineEdit masked;
+    masked.setEchoMode(QLineEdit::Password);
+    masked.setText(QString::fromLatin1(kSavedPassword));
+    QCOMPARE(password->displayText(), masked.displayText());
 
     // Once the event loop runs and the window is up, FFmpeg loads in the background and answers;
     // the whole sheet was set before the screens were built.
     QTRY_VERIFY_WITH_TIMEOUT(FfmpegLib::IsLoaded(), 30000);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(qApp->styleSheet(), wholeSheet);
+    // The start-up read the saved password once the frame was up.
+    QCOMPARE(password->text(), QString::fromLatin1(kSavedPassword));
     QVERIFY(IsMapped("libavcodec"));
     // The plug-ins load in the background too, so that the first request finds them loaded.
     QTRY_VERIFY_WITH_TIMEOUT(IsMapped("/bearer/"), 30000);
@@ -365,6 +416,9 @@ void TestStartUpLibraries::cryptoLoadedAfterTheFirstFrame()
 
 int main(int argc, char **argv)
 {
+    // (Started again to write the settings, in the folders of the start below.)
+    if (argc > 1 && qstrcmp(argv[1], kStoreSavedLogin) == 0)
+        return StoreSavedLogin();
     // A start without a session bus (the test definitions name an address where none listens).
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QTemporaryDir home;
@@ -372,6 +426,10 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toUtf8());
+    if (!RunStoreSavedLogin(argv[0])) {
+        fprintf(stderr, "the settings with a saved password could not be written\n");
+        return 1;
+    }
     JournalSender::CreateInstance(QStringLiteral("tst-startup"));
     int status = 0;
     {

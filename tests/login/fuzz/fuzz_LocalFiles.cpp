@@ -2,7 +2,8 @@
 // or a damaged disk had written them: the bytes as the client settings file (every key, the
 // protected proxy password and the main window's stored geometry and state among them), as the
 // login history kept in the settings (each entry's protected password, host, port and account,
-// and the history as the settings dialog shows it), and as a preference file. Nothing may
+// the history as the settings dialog shows it, and its newest entry as the sign-in window shows
+// it, its password unread), and as a preference file. Nothing may
 // throw; a stored geometry never starts at (0, 0), and every history entry read says whether its
 // password was saved.
 #include <cstddef>
@@ -76,6 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             GetPortFromHistory(entry);
             GetUserFromHistory(entry);
         }
+        // As the sign-in window reads it: the newest entry without its password, then with it.
+        HistoryManagerVtryc history;
+        history.Init();
+        int unreadLength = -2;
+        const BorvLoginInfo shown = history.PeekLastLoginHistory(unreadLength);
+        FuzzSupport::Require(unreadLength >= -1 && (unreadLength < 0 || shown.GetPassword().isEmpty()));
+        // What is read for the shown login is the newest entry's password.
+        bool saved = false;
+        history.GetPasswd(saved, shown.GetFarlinkId(), shown.GetHost(), shown.GetPort(), shown.GetUsername());
+        FuzzSupport::Require(unreadLength < 0 || saved == history.IsLastPasswordSaved());
     }
     QDir(folder).removeRecursively();
 
