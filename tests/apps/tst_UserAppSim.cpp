@@ -53,6 +53,7 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/PeakMemory.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
@@ -539,6 +540,12 @@ void tst_UserAppSim::groupEditor()
                                   BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID), kWaitMs);
         QCOMPARE(status->GetClearTimer()->interval(), GroupEditor::kWarningMs);
         QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+        // The server's refusal of the name is shown on the name: focused, its reason beside it.
+        BorvLineEdit *nameEdit = editor->GetForm()->GetNameEdit();
+        QVERIFY(!nameEdit->IsLegal());
+        QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(nameEdit));
+        QCOMPARE(ShownReason(editor), StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+        QCOMPARE(editor->focusWidget(), static_cast<QWidget *>(nameEdit));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
     }
