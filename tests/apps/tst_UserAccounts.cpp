@@ -159,6 +159,7 @@ private slots:
     void userSelector_data();
     void userSelector();
     void selectorQuestions();
+    void selectorRefusesTypedDescription();
     void selectorServerRows();
     void groupSelector();
 
@@ -1296,6 +1297,12 @@ void tst_UserAccounts::userSelector()
     QVERIFY(Settled());
     QVERIFY(Calls("EditPrivilege").isEmpty());
     QCOMPARE(StatusOf(bar), shown.isEmpty() ? kInvalid : QStringLiteral("No settings were changed."));
+    if (shown.isEmpty()) {
+        // Refused at the profile box, focused, with its reason beside it.
+        QCOMPARE(ShownReasonField(selector), static_cast<QWidget *>(box));
+        QVERIFY2(RefusalNamed(selector, QStringLiteral("Privilege profile")), qPrintable(RefusalShown(selector)));
+        QCOMPARE(selector->focusWidget(), static_cast<QWidget *>(box));
+    }
 
     // Choosing another profile: dirty window, clean content: an assignment only.
     const int target = box->findText(QStringLiteral("Site Managers (Manager)"));
@@ -1323,6 +1330,24 @@ void tst_UserAccounts::userSelector()
     QPointer<UserProfileSelector> alive(selector);
     selector->SlotClose();
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
+}
+
+void tst_UserAccounts::selectorRefusesTypedDescription()
+{
+    QVERIFY(Open());
+    UserProfileSelector *selector = OpenUserSelector({2});
+    QVERIFY(selector);
+    BorvBottomBar *bar = selector->GetTabs()->GetBottomBar();
+    // Typed with the focus still in the field (the Save button takes none): one over the limit.
+    BorvLineEdit *desc = selector->GetDescEdit();
+    desc->setText(QString(PrivilegeProfileSelector::kDescMaxLength + 1, QLatin1Char('d')));
+    bar->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(Settled());
+    QVERIFY(Calls("EditPrivilege").isEmpty());
+    QCOMPARE(StatusOf(bar), kInvalid);
+    QCOMPARE(ShownReasonField(selector), static_cast<QWidget *>(desc));
+    QVERIFY2(RefusalNamed(selector, QStringLiteral("Description")), qPrintable(RefusalShown(selector)));
+    QCOMPARE(selector->focusWidget(), static_cast<QWidget *>(desc));
 }
 
 void tst_UserAccounts::selectorQuestions()
