@@ -247,6 +247,7 @@ private slots:
     void addEditorAgainstTheServer();
     void imageReadOffTheGuiThread();
     void editEditorAgainstTheServer();
+    void nameTakenMeanwhileIsRefusedOnTheName();
     void savedMapReopensAndIsOffered();
     void editorOpeningSize_data();
     void editorOpeningSize();
@@ -1200,6 +1201,35 @@ void tst_EmapListSim::editEditorAgainstTheServer()
     QCOMPARE(params["smallItemSize"].asString(), std::string("true"));
     QVERIFY(!params.isMember("imgData") && !params.isMember("byteSize"));
     QTRY_VERIFY_WITH_TIMEOUT(list->GetEmapNameList().contains(QStringLiteral("Hall 2")), kWaitMs);
+}
+
+// A name the server refuses as another map's (taken since the list was read) is refused on the
+// name field: the editor stays, the name focused with the reason beside it, no box.
+void tst_EmapListSim::nameTakenMeanwhileIsRefusedOnTheName()
+{
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QMetaObject::invokeMethod(app, "SwitchToListTabAndSelectItem", Q_ARG(int, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    list->SlotEdit();
+    QPointer<EmapEditorWidget> editor = list->GetEditor(2);
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+    Json::Value fail(Json::objectValue);
+    fail["method"] = "Save";
+    fail["code"] = 419;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/emap/fail"), fail)["success"].asBool());
+    editor->GetNameEdit()->setText(QStringLiteral("Hall 2"));
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("Save"), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->GetNameEdit()->IsLegal(), kWaitMs);
+    QVERIFY(editor);
+    QVERIFY(!OpenBox());
+    QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(editor->GetNameEdit()));
+    QCOMPARE(ShownReason(editor), StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+    QCOMPARE(editor->focusWidget(), static_cast<QWidget *>(editor->GetNameEdit()));
+    QCOMPARE(editor->GetNameEdit()->text(), QStringLiteral("Hall 2"));
 }
 
 // An item dragged from the map and let go where nothing takes it (back over the source list)
