@@ -264,6 +264,8 @@ private slots:
 
 private:
     EmapWidget *OpenApp();
+    // The app opened on its list, map id selected and its editor opened and loaded; null if not.
+    EmapEditorWidget *OpenEditorOf(int id);
     int Calls(const char *method);
     Json::Value LastParams(const char *method);
     // Gives a map of the list a picture of one colour, 320 x 240.
@@ -322,6 +324,23 @@ EmapWidget *tst_EmapListSim::OpenApp()
 {
     return qobject_cast<EmapWidget *>(
         WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EMAP, 0, nullptr));
+}
+
+EmapEditorWidget *tst_EmapListSim::OpenEditorOf(int id)
+{
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QMetaObject::invokeMethod(app, "SwitchToListTabAndSelectItem", Q_ARG(int, id));
+    if (!QTest::qWaitFor([list] { return list->GetTotal() == 3; }, kWaitMs)) {
+        return nullptr;
+    }
+    list->SlotEdit();
+    QPointer<EmapEditorWidget> editor = list->GetEditor(id);
+    if (!QTest::qWaitFor([editor] { return editor && !editor->IsLoading(); }, kWaitMs)) {
+        return nullptr;
+    }
+    return editor;
 }
 
 int tst_EmapListSim::Calls(const char *method)
@@ -1207,15 +1226,8 @@ void tst_EmapListSim::editEditorAgainstTheServer()
 // name field: the editor stays, the name focused with the reason beside it, no box.
 void tst_EmapListSim::nameTakenMeanwhileIsRefusedOnTheName()
 {
-    EmapWidget *app = OpenApp();
-    app->show();
-    EmapListWidget *list = app->GetListTab();
-    QMetaObject::invokeMethod(app, "SwitchToListTabAndSelectItem", Q_ARG(int, 2));
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
-    list->SlotEdit();
-    QPointer<EmapEditorWidget> editor = list->GetEditor(2);
+    QPointer<EmapEditorWidget> editor = OpenEditorOf(2);
     QVERIFY(editor);
-    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
     Json::Value fail(Json::objectValue);
     fail["method"] = "Save";
     fail["code"] = 419;
@@ -1236,15 +1248,8 @@ void tst_EmapListSim::nameTakenMeanwhileIsRefusedOnTheName()
 // leaves the map: the map is changed and its Save no longer holds the item.
 void tst_EmapListSim::itemDraggedBackOffTheMap()
 {
-    EmapWidget *app = OpenApp();
-    app->show();
-    EmapListWidget *list = app->GetListTab();
-    QMetaObject::invokeMethod(app, "SwitchToListTabAndSelectItem", Q_ARG(int, 1));
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
-    list->SlotEdit();
-    QPointer<EmapEditorWidget> editor = list->GetEditor(1);
+    QPointer<EmapEditorWidget> editor = OpenEditorOf(1);
     QVERIFY(editor);
-    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
     EmapItemWidget *lobby = nullptr;
     for (EmapItemWidget *item : editor->GetView()->GetItems()) {
         if (JsonIn(item->GetItemData(), "name", "") == std::string("Lobby")) {
