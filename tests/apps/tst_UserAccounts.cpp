@@ -1260,10 +1260,16 @@ void tst_UserAccounts::selectionPages()
     QVERIFY(page->GetNewButton()->isChecked());
     QVERIFY(!box->isEnabled());
 
-    // Nothing selected: refused rather than handing on an empty record.
+    // Nothing selected: refused rather than handing on an empty record, at the box with its
+    // reason (the wizard reveals the page's first invalid field).
     page->GetExistingButton()->setChecked(true);
     box->setCurrentIndex(-1);
     QCOMPARE(page->ValidatePage(), VALIDATE_INVALID);
+    QCOMPARE(BorvInvalidField::FirstField(page), static_cast<QWidget *>(box));
+    QVERIFY(!BorvInvalidField::ReasonOf(box).isEmpty());
+    // A profile chosen again lifts the refusal.
+    box->setCurrentIndex(other);
+    QVERIFY(!BorvInvalidField::FirstField(page));
     delete wizard;
 }
 
