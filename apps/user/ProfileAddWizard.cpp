@@ -5,13 +5,12 @@
 #include "apps/privilege/ProfileData.h"
 #include "apps/user/CreateProfilePage.h"
 #include "apps/user/EditPrivilegeSectionPage.h"
+#include "apps/user/ProfiledAddWizard.h"
 #include "apps/user/UserController.h"
 #include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/input/BorvInvalidField.h"
-#include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWindowDefs.h"
@@ -95,8 +94,5 @@ void ProfileAddWizard::RefuseTakenName()
     if (!page) {
         return;
     }
-    BorvLineEdit *name = page->GetNameEdit();
-    name->SetStatus(false, StrTable::LoadStr(StrTable::vtry_common_common_name_repetition), false);
-    BorvInvalidField::Reveal(name);
-    GetBottomBar()->SlotShowWarning(BorvInvalidField::Message(name), BorvStatusWidget::kStatusShowMs);
+    ProfiledAddWizard::RefuseTakenName(this, page->GetNameEdit());
 }

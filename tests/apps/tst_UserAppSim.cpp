@@ -134,6 +134,7 @@ private slots:
     void deleteAndReport();
     void pushKeepsSelection();
     void directoryUpdate();
+    void groupAddedThroughWizard_data();
     void groupAddedThroughWizard();
     void groupEditor_data();
     void groupEditor();
@@ -460,6 +461,13 @@ void tst_UserAppSim::directoryUpdate()
     QCOMPARE(Calls("UpdateDomain").size(), 1);
 }
 
+void tst_UserAppSim::groupAddedThroughWizard_data()
+{
+    QTest::addColumn<bool>("nameTaken");
+    QTest::newRow("saved") << false;
+    QTest::newRow("name taken meanwhile") << true;
+}
+
 void tst_UserAppSim::groupAddedThroughWizard()
 {
     QVERIFY(Open());
@@ -479,6 +487,23 @@ void tst_UserAppSim::groupAddedThroughWizard()
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetPage(GroupAddWizard::PAGE_VIEW_PROFILE), kWaitMs);
     QPointer<GroupAddWizard> alive(wizard);
+    QFETCH(bool, nameTaken);
+    if (nameTaken) {
+        // Another group took the name since the wizard read the list: refused back on the first
+        // page, at the name, with its reason beside it.
+        QVERIFY(FailNext("SaveGroup", 419));
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), static_cast<BorvWizardPage *>(info), kWaitMs);
+        QVERIFY(!wizard->IsSaving() && !wizard->IsMasking());
+        QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+        BorvLineEdit *name = info->GetForm()->GetNameEdit();
+        QCOMPARE(name->text(), QStringLiteral("day-shift"));
+        QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(name));
+        QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+        QCOMPARE(wizard->focusWidget(), static_cast<QWidget *>(name));
+        QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+        return;
+    }
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull() || !alive->isVisible(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && RowOfGroup(QStringLiteral("day-shift")) >= 0, kWaitMs);
