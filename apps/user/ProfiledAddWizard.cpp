@@ -73,7 +73,7 @@ void ProfiledAddWizard::SaveDone(bool blSuccess, const Json::Value &jsonResp)
         return;
     }
     if (BorvLineEdit *name = TakenName(jsonResp)) {
-        while (GetHistory().size() > 1) {
+        while (GetHistory().size() > 1 && CurrentPage() && !CurrentPage()->isAncestorOf(name)) {
             SlotPrevious();
         }
         RefuseTakenName(this, name);

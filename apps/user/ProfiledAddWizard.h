@@ -7,7 +7,7 @@
 // first reached and kept, so going back shows each as it was left. Finishing masks the wizard
 // with "Saving..." and hands the field "profile" to the subclass's Send; the subclass's reply
 // slot passes the reply to SaveDone, which closes on success (after OnSaved), goes back to the
-// record page for a name the reply refuses (TakenName) or shows the reply's error, and stays. A reply that comes while nothing is being saved changes nothing. GUI
+// page of a name the reply refuses (TakenName) or shows the reply's error, and stays. A reply that comes while nothing is being saved changes nothing. GUI
 // thread only.
 
 #include <json/json.h>
@@ -50,7 +50,8 @@ protected:
     virtual void Send(const ProfileData &profile) = 0;
     // Runs on a successful reply, before the wizard closes.
     virtual void OnSaved() {}
-    // The record page's name field when reply refuses the record's name; null otherwise.
+    // The name field (of the record's page or of a new profile's) that reply refuses; null when
+    // the reply refuses no name.
     virtual BorvLineEdit *TakenName(const Json::Value &) { return nullptr; }
 
     void DoFinish() override;

@@ -26,6 +26,7 @@
 #include "apps/AppRegistrar.h"
 #include "apps/privilege/PrivilegeEditForm.h"
 #include "apps/privilege/PrivilegeFormDelegate.h"
+#include "apps/user/CreateProfilePage.h"
 #include "apps/user/GroupAddWizard.h"
 #include "apps/user/GroupListWidget.h"
 #include "apps/user/GroupProfileSelectPage.h"
@@ -1023,6 +1024,7 @@ void tst_UserAccounts::wizard_data()
     QTest::newRow("an existing profile") << false << 0;
     QTest::newRow("a new profile") << true << 0;
     QTest::newRow("refused: stays on the last page") << false << 117;
+    QTest::newRow("the new profile's name taken meanwhile") << true << 419;
 }
 
 void tst_UserAccounts::wizard()
@@ -1085,6 +1087,18 @@ void tst_UserAccounts::wizard()
     QCOMPARE(params["photoName"].asString(), stored);
     QCOMPARE(params["privProfileId"].asInt(), newProfile ? -1 : 2);
     QCOMPARE(call["clear"].size(), 0u);
+    if (failure == 419) {
+        // Back on the new profile's page, its name refused with the reason beside it.
+        auto *created = qobject_cast<CreateProfilePage *>(wizard->GetPage(UserAddWizard::PAGE_CREATE_PROFILE));
+        QVERIFY(created);
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), static_cast<BorvWizardPage *>(created), kWaitMs);
+        QVERIFY(alive && !wizard->IsMasking());
+        QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+        QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(created->GetNameEdit()));
+        QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+        QCOMPARE(StatusOf(wizard->GetBottomBar()), GeneralRefusal());
+        return;
+    }
     if (failure) {
         QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
         QVERIFY(alive);
