@@ -721,6 +721,12 @@ void CameraGroupApp::SlotSave()
 {
     EnsureEditor();
     using namespace CameraGroupAppFile;
+    // A field keeps the verdict of its last check, made when the focus left it; the Save button
+    // takes no focus, so a name typed (or emptied) just before it is checked here.
+    for (BorvLineEdit *edit : {m_nameEdit, m_descEdit}) {
+        if (edit->isEnabled())
+            edit->Validate();
+    }
     if (!m_nameEdit->IsLegal() || !m_descEdit->IsLegal()) {
         QWidget *field = m_nameEdit->IsLegal() ? static_cast<QWidget *>(m_descEdit) : m_nameEdit;
         BorvInvalidField::Reveal(field);

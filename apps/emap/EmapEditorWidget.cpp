@@ -128,6 +128,7 @@ EmapEditorWidget::SaveAnswer EmapEditorWidget::ReadSaveAnswer(bool ok, const Jso
     }
     answer.errorText = GetErrorMsg(data);
     answer.mapGone = GetErrorCodeInt(data) == 418;
+    answer.nameTaken = GetErrorCodeInt(data) == 419;
     return answer;
 }
 
@@ -596,6 +597,14 @@ void EmapEditorWidget::SaveCallback(bool ok, const Json::Value &data, const Json
     if (ok) {
         close();
         emit SigRefresh(answer.actionTime);
+        return;
+    }
+    if (answer.nameTaken) {
+        // Another map took the name since the list was read: refused on the name, with the
+        // reason beside it.
+        m_nameEdit->SetStatus(false, StrTable::LoadStr(StrTable::vtry_common_common_name_repetition), false);
+        BorvInvalidField::Reveal(m_nameEdit);
+        SlotShowWarning(BorvInvalidField::Message(m_nameEdit), 5000);
         return;
     }
     m_box = BorvMsgWidget::ShowMsgBox(this, answer.errorText, ICON_TYPE_NONE, MSG_BTNS_OK);

@@ -92,12 +92,14 @@ public:
     static Json::Value MakeSaveParams(int emapId, const QString &name, const Json::Value &itemList,
                                       bool hideItemName, bool smallItemSize, const ImageFile *newImage);
     // What a "Save" answer means: on success the action time of the change (0 when absent),
-    // else the words to show and whether the map is gone (418: the editor closes after OK).
+    // else the words to show and whether the map is gone (418: the editor closes after OK) or
+    // its name is another map's (419: refused on the name field).
     struct SaveAnswer
     {
         int actionTime = 0;
         QString errorText;
         bool mapGone = false;
+        bool nameTaken = false;
     };
     static SaveAnswer ReadSaveAnswer(bool ok, const Json::Value &data);
 

@@ -92,6 +92,8 @@ WIZARD_VALIDATE_RESULT BaseProfileSelectPage::ValidatePage()
     }
     const QVariant data = m_box->GetCurrentData(QVariant());
     if (m_box->currentIndex() < 0 || !data.isValid()) {
+        // Refused at the box, with its reason beside it.
+        m_box->SetStatus(false);
         return VALIDATE_INVALID;
     }
     emit SigFieldChanged(QStringLiteral("profile"), ProfileData(data).Data());

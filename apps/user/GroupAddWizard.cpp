@@ -2,10 +2,19 @@
 
 #include "apps/privilege/ProfileData.h"
 #include "apps/user/GroupData.h"
+#include "apps/user/GroupInfoForm.h"
 #include "apps/user/GroupInfoPage.h"
 #include "apps/user/GroupProfileSelectPage.h"
 #include "apps/user/UserController.h"
 #include "strings/StrTable.h"
+#include "webapi/WebApiErrorUtils.h"
+
+namespace GroupAddWizardFile {
+
+// The server's answer to a name another group has.
+constexpr int kNameTaken = 419;
+
+}  // namespace GroupAddWizardFile
 
 GroupAddWizard::GroupAddWizard(UserController *controller)
     : ProfiledAddWizard(controller, StrTable::user_add_group_wizard)
@@ -32,4 +41,10 @@ void GroupAddWizard::Send(const ProfileData &profile)
 void GroupAddWizard::SlotSaveGroupDone(bool blSuccess, const Json::Value &jsonResp)
 {
     SaveDone(blSuccess, jsonResp);
+}
+
+BorvLineEdit *GroupAddWizard::TakenName(const Json::Value &reply)
+{
+    auto *page = qobject_cast<GroupInfoPage *>(GetPage(PAGE_GROUP_INFO));
+    return page && GetErrorCodeInt(reply) == GroupAddWizardFile::kNameTaken ? page->GetForm()->GetNameEdit() : nullptr;
 }

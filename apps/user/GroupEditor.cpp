@@ -7,6 +7,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/input/BorvInvalidField.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/label/BorvStatusWidget.h"
@@ -88,7 +89,12 @@ void GroupEditor::SlotSaveDone(bool blSuccess, const Json::Value &jsonResp)
         return;
     }
     if (GetErrorCodeInt(jsonResp) == GroupEditorFile::kInvalidSettings) {
-        SlotShowWarning(STATUS_WARN_FORM_INVALID, kWarningMs);
+        // The name is another group's (taken since the list was read): refused on the name,
+        // with the reason beside it.
+        BorvLineEdit *name = m_form->GetNameEdit();
+        name->SetStatus(false, StrTable::LoadStr(StrTable::vtry_common_common_name_repetition), false);
+        BorvInvalidField::Reveal(name);
+        SlotShowWarning(BorvInvalidField::Message(name), kWarningMs);
         return;
     }
     SlotClearStatus();

@@ -14,6 +14,7 @@
 #include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/tab/BorvLeftTabWidget.h"
@@ -254,8 +255,18 @@ ProfileData PrivilegeProfileSelector::GetProfile() const
 void PrivilegeProfileSelector::SlotSave()
 {
     BorvBottomBar *bar = m_tabs->GetBottomBar();
-    if (!m_desc->IsLegal() || m_profile->currentIndex() < 0) {
-        bar->SlotShowWarning(STATUS_WARN_FORM_INVALID, kStatusMs);
+    // A description typed since the profile was chosen is checked as it stands (the Save button
+    // takes no focus from it; the stored one is the server's), and a window of accounts with
+    // different profiles is refused until one is chosen: at the first refused field, with its
+    // reason beside it.
+    if (m_desc->IsDirty()) {
+        m_desc->Validate();
+    }
+    m_profile->SetStatus(m_profile->currentIndex() >= 0);
+    if (!m_profile->IsLegal() || !m_desc->IsLegal()) {
+        QWidget *field = m_profile->IsLegal() ? static_cast<QWidget *>(m_desc) : m_profile;
+        BorvInvalidField::Reveal(field);
+        bar->SlotShowWarning(BorvInvalidField::Message(field), kStatusMs);
         return;
     }
     if (!IsDirty()) {

@@ -5,13 +5,22 @@
 #include "apps/privilege/ProfileData.h"
 #include "apps/user/CreateProfilePage.h"
 #include "apps/user/EditPrivilegeSectionPage.h"
+#include "apps/user/ProfiledAddWizard.h"
 #include "apps/user/UserController.h"
 #include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWindowDefs.h"
+
+namespace ProfileAddWizardFile {
+
+// The server's answer to a name another profile has.
+constexpr int kNameTaken = 419;
+
+}  // namespace ProfileAddWizardFile
 
 ProfileAddWizard::ProfileAddWizard(UserController *controller) : m_controller(controller)
 {
@@ -22,8 +31,13 @@ ProfileAddWizard::ProfileAddWizard(UserController *controller) : m_controller(co
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::USER, SKIN_USER::WIZARD_WIN_SIZE));
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     SetWindowFlag(WINDOW_FLAG_MAXIMIZE, true);
-    connect(controller, &UserController::SigAddProfileDone, this,
-            [this](bool success, const Json::Value &) { SlotAddProfileDone(success); });
+    connect(controller, &UserController::SigAddProfileDone, this, [this](bool success, const Json::Value &reply) {
+        if (!success && m_saving && GetErrorCodeInt(reply) == ProfileAddWizardFile::kNameTaken) {
+            RefuseTakenName();
+            return;
+        }
+        SlotAddProfileDone(success);
+    });
 }
 
 void ProfileAddWizard::CreatePage(int id)
@@ -65,4 +79,20 @@ void ProfileAddWizard::SlotAddProfileDone(bool blSuccess)
     }
     BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
                               MSG_BTNS_OK);
+}
+
+void ProfileAddWizard::RefuseTakenName()
+{
+    // Another profile took the name since the list was read: back on the first page, the name
+    // refused with the reason beside it; every page keeps what it holds.
+    m_saving = false;
+    UnmaskWithClear();
+    while (GetHistory().size() > 1) {
+        SlotPrevious();
+    }
+    auto *page = qobject_cast<CreateProfilePage *>(GetPage(0));
+    if (!page) {
+        return;
+    }
+    ProfiledAddWizard::RefuseTakenName(this, page->GetNameEdit());
 }

@@ -8,6 +8,8 @@
 #include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 
@@ -70,5 +72,19 @@ void ProfiledAddWizard::SaveDone(bool blSuccess, const Json::Value &jsonResp)
         SlotClose();
         return;
     }
+    if (BorvLineEdit *name = TakenName(jsonResp)) {
+        while (GetHistory().size() > 1 && CurrentPage() && !CurrentPage()->isAncestorOf(name)) {
+            SlotPrevious();
+        }
+        RefuseTakenName(this, name);
+        return;
+    }
     BorvMsgWidget::ShowErrorMsgBox(this, jsonResp);
+}
+
+void ProfiledAddWizard::RefuseTakenName(BorvWizard *wizard, BorvLineEdit *name)
+{
+    name->SetStatus(false, StrTable::LoadStr(StrTable::vtry_common_common_name_repetition), false);
+    BorvInvalidField::Reveal(name);
+    wizard->GetBottomBar()->SlotShowWarning(BorvInvalidField::Message(name), BorvStatusWidget::kStatusShowMs);
 }

@@ -6,14 +6,15 @@
 // per privilege section from id 4 on (the last section's page finishes). Pages are made when
 // first reached and kept, so going back shows each as it was left. Finishing masks the wizard
 // with "Saving..." and hands the field "profile" to the subclass's Send; the subclass's reply
-// slot passes the reply to SaveDone, which closes on success (after OnSaved) or shows the
-// reply's error and stays. A reply that comes while nothing is being saved changes nothing. GUI
+// slot passes the reply to SaveDone, which closes on success (after OnSaved), goes back to the
+// page of a name the reply refuses (TakenName) or shows the reply's error, and stays. A reply that comes while nothing is being saved changes nothing. GUI
 // thread only.
 
 #include <json/json.h>
 
 #include "widget/window/BorvWizard.h"
 
+class BorvLineEdit;
 class BorvWizardPage;
 class ProfileData;
 class UserController;
@@ -34,6 +35,11 @@ public:
     void CreatePage(int id) override;
     bool IsSaving() const { return m_saving; }
 
+    // A name the server refused after Finish (taken since the lists were read), once the wizard
+    // is back on the page holding it: refused there, focused, with its reason beside it, and the
+    // status saying so. The add wizards of this folder share it.
+    static void RefuseTakenName(BorvWizard *wizard, BorvLineEdit *name);
+
 protected:
     ProfiledAddWizard(UserController *controller, int titleId);
 
@@ -44,6 +50,9 @@ protected:
     virtual void Send(const ProfileData &profile) = 0;
     // Runs on a successful reply, before the wizard closes.
     virtual void OnSaved() {}
+    // The name field (of the record's page or of a new profile's) that reply refuses; null when
+    // the reply refuses no name.
+    virtual BorvLineEdit *TakenName(const Json::Value &) { return nullptr; }
 
     void DoFinish() override;
     void SaveDone(bool blSuccess, const Json::Value &jsonResp);

@@ -2,7 +2,8 @@
 // The add-user wizard, on ProfiledAddWizard (the page order, the profile pages, the mask and the
 // reply): page 0 is the account form (UserInfoPage), page 1 the user's profile choice. Finishing
 // sends the field "user" with the profile through the controller's AddUser; success commits the
-// account form (so the new account's uploaded photo is not cancelled with the form) and closes.
+// account form (so the new account's uploaded photo is not cancelled with the form) and closes;
+// a new profile's name the server refuses as another profile's is refused back on its page.
 // GUI thread only.
 
 #include <json/json.h>
@@ -30,4 +31,5 @@ protected:
     BorvWizardPage *MakeProfileSelectPage() override;
     void Send(const ProfileData &profile) override;
     void OnSaved() override;
+    BorvLineEdit *TakenName(const Json::Value &reply) override;
 };

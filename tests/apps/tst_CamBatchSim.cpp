@@ -77,6 +77,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -86,7 +87,9 @@
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/menu/BorvMenuButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -680,9 +683,12 @@ private slots:
         QCOMPARE(verify.NextId(), -1);
         QCOMPARE(int(verify.ValidatePage()), int(VALIDATE_PASS));
         verify.GetForm()->GetRuleCombo()->setCurrentIndex(1);
+        // Typed just before Finish, never left: checked as it stands, refused at the prefix with
+        // its rule (the wizard reveals the page's first invalid field).
         verify.GetForm()->GetPrefixEdit()->setText(QStringLiteral("a/b"));
-        verify.GetForm()->GetPrefixEdit()->Validate();
-        QCOMPARE(int(verify.ValidatePage()), int(VALIDATE_ERROR_SHOWN));
+        QCOMPARE(int(verify.ValidatePage()), int(VALIDATE_INVALID));
+        QCOMPARE(BorvInvalidField::FirstField(&verify), static_cast<QWidget *>(verify.GetForm()->GetPrefixEdit()));
+        QVERIFY(!BorvInvalidField::ReasonOf(verify.GetForm()->GetPrefixEdit()).isEmpty());
     }
 
     void camJson_data()
@@ -1245,8 +1251,8 @@ private slots:
         QCOMPARE(merged.name, QStringLiteral("KX-900-002"));
     }
 
-    // The window: Cancel closes without asking; the header's close asks when the form is dirty
-    // (Yes closes, No keeps it); OK with an invalid name sends nothing; a failure keeps it open.
+    // The window: Cancel and the header's close ask when the form is dirty (Yes closes, No keeps
+    // it); OK with an invalid name sends nothing; a failure keeps it open.
     void verifyWindowClose_data()
     {
         QTest::addColumn<bool>("dirty");
@@ -1254,7 +1260,8 @@ private slots:
         QTest::addColumn<int>("answer");  // 0 none expected, 1 Yes, 2 No
         QTest::addColumn<bool>("closed");
         QTest::newRow("cancel, clean") << false << false << 0 << true;
-        QTest::newRow("cancel, dirty") << true << false << 0 << true;
+        QTest::newRow("cancel, dirty, yes") << true << false << 1 << true;
+        QTest::newRow("cancel, dirty, no") << true << false << 2 << false;
         QTest::newRow("header, clean") << false << true << 0 << true;
         QTest::newRow("header, dirty, yes") << true << true << 1 << true;
         QTest::newRow("header, dirty, no") << true << true << 2 << false;
@@ -1309,6 +1316,12 @@ private slots:
         window->GetButton(BOTTOM_BTN_OK)->click();
         QCOMPARE(before.size(), 0);
         QVERIFY(window->isVisible());
+        // Refused at the name, focused, with its reason beside it and the refusal in the status.
+        QCOMPARE(ShownReasonField(window), static_cast<QWidget *>(window->GetForm()->GetNameEdit()));
+        QVERIFY(!ShownReason(window).isEmpty());
+        QCOMPARE(window->focusWidget(), static_cast<QWidget *>(window->GetForm()->GetNameEdit()));
+        BorvStatusWidget *status = window->GetBottomBar()->GetStatusWidget();
+        QCOMPARE(status->GetTextLabel()->GetCompleteText(), GeneralRefusal());
         // A refused request: the server's text in a box, the inputs kept, the window usable.
         window->GetForm()->GetNameEdit()->setText(QStringLiteral("Door"));
         window->SlotBeforeCamVerify();

@@ -32,6 +32,7 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -466,6 +467,12 @@ void tst_CamIoPortSim::outputDirtyRevertAndNames()
                              : !legal ? QStringLiteral("Some of your settings are invalid. Please enter them again.")
                                       : QStringLiteral("Saving...");
     QCOMPARE(status.at(0).at(1).toString(), expected);
+    if (dirty && !legal) {
+        // The refused name has its rule beside it.
+        QCOMPARE(ShownReasonField(page), static_cast<QWidget *>(page->GetFieldSet(edited)->GetPortNameEdit()));
+        QVERIFY(!ShownReason(page).isEmpty());
+        QVERIFY(ShownReason(page) != StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    }
     page->Revert();
     QVERIFY(!page->IsDirty());
     if (edited < count)

@@ -322,29 +322,40 @@ void tst_CameraGroupAppSim::nameChecks_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("desc");
+    // Whether the focus left the fields before Save (which checks them) or stayed in the name
+    // (the Save button takes no focus).
+    QTest::addColumn<bool>("leftFields");
     QTest::addColumn<bool>("sent");
-    QTest::newRow("another group's name") << "Dock" << "" << false;
-    QTest::newRow("other case") << "dock" << "" << true;
-    QTest::newRow("33 characters") << QString(33, QLatin1Char('n')) << "" << false;
-    QTest::newRow("32 characters") << QString(32, QLatin1Char('n')) << "" << true;
-    QTest::newRow("description of 61") << "Yard" << QString(61, QLatin1Char('d')) << false;
-    QTest::newRow("description of 60") << "Yard" << QString(60, QLatin1Char('d')) << true;
-    QTest::newRow("empty name") << "" << "" << false;
+    QTest::newRow("another group's name") << "Dock" << "" << true << false;
+    QTest::newRow("other case") << "dock" << "" << true << true;
+    QTest::newRow("33 characters") << QString(33, QLatin1Char('n')) << "" << true << false;
+    QTest::newRow("32 characters") << QString(32, QLatin1Char('n')) << "" << true << true;
+    QTest::newRow("description of 61") << "Yard" << QString(61, QLatin1Char('d')) << true << false;
+    QTest::newRow("description of 60") << "Yard" << QString(60, QLatin1Char('d')) << true << true;
+    QTest::newRow("empty name") << "" << "" << true << false;
+    QTest::newRow("another group's name, Save from the field") << "Dock" << "" << false << false;
+    QTest::newRow("empty name, Save from the field") << "" << "" << false << false;
+    QTest::newRow("description of 61, Save from the field") << "Yard" << QString(61, QLatin1Char('d')) << false
+                                                             << false;
+    QTest::newRow("a new name, Save from the field") << "Yard" << "" << false << true;
 }
 
 void tst_CameraGroupAppSim::nameChecks()
 {
     QFETCH(QString, name);
     QFETCH(QString, desc);
+    QFETCH(bool, leftFields);
     QFETCH(bool, sent);
     QVERIFY(Open());
     m_app->SlotAddGroup();
     m_app->GetPicker()->InsertToSelectedCamList(Cam(0, 3, "Attic"), QString());
-    // Typed as the user does, then the focus leaves the fields, which validates them.
-    m_app->GetNameEdit()->setText(name);
-    m_app->GetNameEdit()->Validate();
+    // Typed as the user does; leaving the fields validates them.
     m_app->GetDescEdit()->setText(desc);
-    m_app->GetDescEdit()->Validate();
+    m_app->GetNameEdit()->setText(name);
+    if (leftFields) {
+        m_app->GetNameEdit()->Validate();
+        m_app->GetDescEdit()->Validate();
+    }
     m_app->SlotSave();
     if (sent) {
         QTRY_VERIFY_WITH_TIMEOUT(Answered("Save", 1), kWaitMs);

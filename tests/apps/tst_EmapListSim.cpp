@@ -247,6 +247,7 @@ private slots:
     void addEditorAgainstTheServer();
     void imageReadOffTheGuiThread();
     void editEditorAgainstTheServer();
+    void nameTakenMeanwhileIsRefusedOnTheName();
     void savedMapReopensAndIsOffered();
     void editorOpeningSize_data();
     void editorOpeningSize();
@@ -263,6 +264,8 @@ private slots:
 
 private:
     EmapWidget *OpenApp();
+    // The app opened on its list, map id selected and its editor opened and loaded; null if not.
+    EmapEditorWidget *OpenEditorOf(int id);
     int Calls(const char *method);
     Json::Value LastParams(const char *method);
     // Gives a map of the list a picture of one colour, 320 x 240.
@@ -321,6 +324,23 @@ EmapWidget *tst_EmapListSim::OpenApp()
 {
     return qobject_cast<EmapWidget *>(
         WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EMAP, 0, nullptr));
+}
+
+EmapEditorWidget *tst_EmapListSim::OpenEditorOf(int id)
+{
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QMetaObject::invokeMethod(app, "SwitchToListTabAndSelectItem", Q_ARG(int, id));
+    if (!QTest::qWaitFor([list] { return list->GetTotal() == 3; }, kWaitMs)) {
+        return nullptr;
+    }
+    list->SlotEdit();
+    QPointer<EmapEditorWidget> editor = list->GetEditor(id);
+    if (!QTest::qWaitFor([editor] { return editor && !editor->IsLoading(); }, kWaitMs)) {
+        return nullptr;
+    }
+    return editor;
 }
 
 int tst_EmapListSim::Calls(const char *method)
@@ -1202,19 +1222,34 @@ void tst_EmapListSim::editEditorAgainstTheServer()
     QTRY_VERIFY_WITH_TIMEOUT(list->GetEmapNameList().contains(QStringLiteral("Hall 2")), kWaitMs);
 }
 
+// A name the server refuses as another map's (taken since the list was read) is refused on the
+// name field: the editor stays, the name focused with the reason beside it, no box.
+void tst_EmapListSim::nameTakenMeanwhileIsRefusedOnTheName()
+{
+    QPointer<EmapEditorWidget> editor = OpenEditorOf(2);
+    QVERIFY(editor);
+    Json::Value fail(Json::objectValue);
+    fail["method"] = "Save";
+    fail["code"] = 419;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/emap/fail"), fail)["success"].asBool());
+    editor->GetNameEdit()->setText(QStringLiteral("Hall 2"));
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("Save"), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->GetNameEdit()->IsLegal(), kWaitMs);
+    QVERIFY(editor);
+    QVERIFY(!OpenBox());
+    QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(editor->GetNameEdit()));
+    QCOMPARE(ShownReason(editor), StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+    QCOMPARE(editor->focusWidget(), static_cast<QWidget *>(editor->GetNameEdit()));
+    QCOMPARE(editor->GetNameEdit()->text(), QStringLiteral("Hall 2"));
+}
+
 // An item dragged from the map and let go where nothing takes it (back over the source list)
 // leaves the map: the map is changed and its Save no longer holds the item.
 void tst_EmapListSim::itemDraggedBackOffTheMap()
 {
-    EmapWidget *app = OpenApp();
-    app->show();
-    EmapListWidget *list = app->GetListTab();
-    QMetaObject::invokeMethod(app, "SwitchToListTabAndSelectItem", Q_ARG(int, 1));
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
-    list->SlotEdit();
-    QPointer<EmapEditorWidget> editor = list->GetEditor(1);
+    QPointer<EmapEditorWidget> editor = OpenEditorOf(1);
     QVERIFY(editor);
-    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
     EmapItemWidget *lobby = nullptr;
     for (EmapItemWidget *item : editor->GetView()->GetItems()) {
         if (JsonIn(item->GetItemData(), "name", "") == std::string("Lobby")) {

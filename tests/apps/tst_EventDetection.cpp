@@ -54,6 +54,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvWordWrapCheckBox.h"
@@ -1134,6 +1135,8 @@ void tst_EventDetection::dirtyAndLegal()
     QCOMPARE(statuses.count(), 1);
     QCOMPARE(statuses.at(0).at(0).toInt(), 2);
     QCOMPARE(statuses.at(0).at(1).toString(), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    QCOMPARE(ShownReasonField(page), static_cast<QWidget *>(sensitivity));
+    QVERIFY(!ShownReason(page).isEmpty());
     QCOMPARE(page->GetPendingSave(), 0);
     m_tab->Revert();
     QVERIFY(!page->IsDirty());
@@ -1420,6 +1423,10 @@ void tst_EventDetection::pirDirtyAndLegal()
         QCOMPARE(statuses.at(0).at(1).toString(), legal ? QStringLiteral("No settings were changed.")
                                                          : QStringLiteral("Some of your settings are invalid. Please enter them again."));
         QCOMPARE(statuses.at(0).at(3).toInt(), legal ? 5000 : 0);
+        if (!legal) {
+            QCOMPARE(ShownReasonField(page), static_cast<QWidget *>(form.field));
+            QVERIFY(!ShownReason(page).isEmpty());
+        }
     }
     page->Revert();
     QVERIFY(!page->IsDirty());
@@ -1876,6 +1883,10 @@ void tst_EventDetection::tamperingDirtyAndLegal()
                                                          : QStringLiteral("Some of your settings are invalid. Please enter them again."));
         QCOMPARE(statuses.at(0).at(3).toInt(), legal ? 5000 : 0);
         QCOMPARE(page->GetPendingSave(), 0);
+        if (!legal) {
+            QCOMPARE(ShownReasonField(page), static_cast<QWidget *>(form.field));
+            QVERIFY(!ShownReason(page).isEmpty());
+        }
     } else {
         // The page's own hint while shown: save to see the new state.
         m_editor->show();

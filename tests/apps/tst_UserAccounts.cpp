@@ -26,6 +26,7 @@
 #include "apps/AppRegistrar.h"
 #include "apps/privilege/PrivilegeEditForm.h"
 #include "apps/privilege/PrivilegeFormDelegate.h"
+#include "apps/user/CreateProfilePage.h"
 #include "apps/user/GroupAddWizard.h"
 #include "apps/user/GroupListWidget.h"
 #include "apps/user/GroupProfileSelectPage.h"
@@ -159,6 +160,7 @@ private slots:
     void userSelector_data();
     void userSelector();
     void selectorQuestions();
+    void selectorRefusesTypedDescription();
     void selectorServerRows();
     void groupSelector();
 
@@ -1022,6 +1024,7 @@ void tst_UserAccounts::wizard_data()
     QTest::newRow("an existing profile") << false << 0;
     QTest::newRow("a new profile") << true << 0;
     QTest::newRow("refused: stays on the last page") << false << 117;
+    QTest::newRow("the new profile's name taken meanwhile") << true << 419;
 }
 
 void tst_UserAccounts::wizard()
@@ -1084,6 +1087,18 @@ void tst_UserAccounts::wizard()
     QCOMPARE(params["photoName"].asString(), stored);
     QCOMPARE(params["privProfileId"].asInt(), newProfile ? -1 : 2);
     QCOMPARE(call["clear"].size(), 0u);
+    if (failure == 419) {
+        // Back on the new profile's page, its name refused with the reason beside it.
+        auto *created = qobject_cast<CreateProfilePage *>(wizard->GetPage(UserAddWizard::PAGE_CREATE_PROFILE));
+        QVERIFY(created);
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), static_cast<BorvWizardPage *>(created), kWaitMs);
+        QVERIFY(alive && !wizard->IsMasking());
+        QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+        QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(created->GetNameEdit()));
+        QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+        QCOMPARE(StatusOf(wizard->GetBottomBar()), GeneralRefusal());
+        return;
+    }
     if (failure) {
         QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
         QVERIFY(alive);
@@ -1259,10 +1274,16 @@ void tst_UserAccounts::selectionPages()
     QVERIFY(page->GetNewButton()->isChecked());
     QVERIFY(!box->isEnabled());
 
-    // Nothing selected: refused rather than handing on an empty record.
+    // Nothing selected: refused rather than handing on an empty record, at the box with its
+    // reason (the wizard reveals the page's first invalid field).
     page->GetExistingButton()->setChecked(true);
     box->setCurrentIndex(-1);
     QCOMPARE(page->ValidatePage(), VALIDATE_INVALID);
+    QCOMPARE(BorvInvalidField::FirstField(page), static_cast<QWidget *>(box));
+    QVERIFY(!BorvInvalidField::ReasonOf(box).isEmpty());
+    // A profile chosen again lifts the refusal.
+    box->setCurrentIndex(other);
+    QVERIFY(!BorvInvalidField::FirstField(page));
     delete wizard;
 }
 
@@ -1296,6 +1317,12 @@ void tst_UserAccounts::userSelector()
     QVERIFY(Settled());
     QVERIFY(Calls("EditPrivilege").isEmpty());
     QCOMPARE(StatusOf(bar), shown.isEmpty() ? kInvalid : QStringLiteral("No settings were changed."));
+    if (shown.isEmpty()) {
+        // Refused at the profile box, focused, with its reason beside it.
+        QCOMPARE(ShownReasonField(selector), static_cast<QWidget *>(box));
+        QVERIFY2(RefusalNamed(selector, QStringLiteral("Privilege profile")), qPrintable(RefusalShown(selector)));
+        QCOMPARE(selector->focusWidget(), static_cast<QWidget *>(box));
+    }
 
     // Choosing another profile: dirty window, clean content: an assignment only.
     const int target = box->findText(QStringLiteral("Site Managers (Manager)"));
@@ -1323,6 +1350,24 @@ void tst_UserAccounts::userSelector()
     QPointer<UserProfileSelector> alive(selector);
     selector->SlotClose();
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
+}
+
+void tst_UserAccounts::selectorRefusesTypedDescription()
+{
+    QVERIFY(Open());
+    UserProfileSelector *selector = OpenUserSelector({2});
+    QVERIFY(selector);
+    BorvBottomBar *bar = selector->GetTabs()->GetBottomBar();
+    // Typed with the focus still in the field (the Save button takes none): one over the limit.
+    BorvLineEdit *desc = selector->GetDescEdit();
+    desc->setText(QString(PrivilegeProfileSelector::kDescMaxLength + 1, QLatin1Char('d')));
+    bar->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(Settled());
+    QVERIFY(Calls("EditPrivilege").isEmpty());
+    QCOMPARE(StatusOf(bar), kInvalid);
+    QCOMPARE(ShownReasonField(selector), static_cast<QWidget *>(desc));
+    QVERIFY2(RefusalNamed(selector, QStringLiteral("Description")), qPrintable(RefusalShown(selector)));
+    QCOMPARE(selector->focusWidget(), static_cast<QWidget *>(desc));
 }
 
 void tst_UserAccounts::selectorQuestions()

@@ -53,6 +53,7 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/PeakMemory.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
@@ -133,6 +134,7 @@ private slots:
     void deleteAndReport();
     void pushKeepsSelection();
     void directoryUpdate();
+    void groupAddedThroughWizard_data();
     void groupAddedThroughWizard();
     void groupEditor_data();
     void groupEditor();
@@ -143,9 +145,14 @@ private slots:
     void advancedTab();
     void profilePageById();
     void profilesAddedEditedDeleted();
+    void profileNameTakenMeanwhile();
 
 private:
+    // Opens the profile wizard from its tab, names the profile and walks to the last page.
+    ProfileAddWizard *WalkProfileWizard(const QString &name);
     bool Control(const Json::Value &body);
+    // The next call of method fails with code.
+    bool FailNext(const char *method, int code);
     QList<Json::Value> Calls(const char *method);
     UserAppWidget *Open();
     bool SelectUser(const QString &name);
@@ -454,6 +461,13 @@ void tst_UserAppSim::directoryUpdate()
     QCOMPARE(Calls("UpdateDomain").size(), 1);
 }
 
+void tst_UserAppSim::groupAddedThroughWizard_data()
+{
+    QTest::addColumn<bool>("nameTaken");
+    QTest::newRow("saved") << false;
+    QTest::newRow("name taken meanwhile") << true;
+}
+
 void tst_UserAppSim::groupAddedThroughWizard()
 {
     QVERIFY(Open());
@@ -473,6 +487,23 @@ void tst_UserAppSim::groupAddedThroughWizard()
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetPage(GroupAddWizard::PAGE_VIEW_PROFILE), kWaitMs);
     QPointer<GroupAddWizard> alive(wizard);
+    QFETCH(bool, nameTaken);
+    if (nameTaken) {
+        // Another group took the name since the wizard read the list: refused back on the first
+        // page, at the name, with its reason beside it.
+        QVERIFY(FailNext("SaveGroup", 419));
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), static_cast<BorvWizardPage *>(info), kWaitMs);
+        QVERIFY(!wizard->IsSaving() && !wizard->IsMasking());
+        QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+        BorvLineEdit *name = info->GetForm()->GetNameEdit();
+        QCOMPARE(name->text(), QStringLiteral("day-shift"));
+        QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(name));
+        QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+        QCOMPARE(wizard->focusWidget(), static_cast<QWidget *>(name));
+        QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+        return;
+    }
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull() || !alive->isVisible(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && RowOfGroup(QStringLiteral("day-shift")) >= 0, kWaitMs);
@@ -539,6 +570,12 @@ void tst_UserAppSim::groupEditor()
                                   BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID), kWaitMs);
         QCOMPARE(status->GetClearTimer()->interval(), GroupEditor::kWarningMs);
         QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+        // The server's refusal of the name is shown on the name: focused, its reason beside it.
+        BorvLineEdit *nameEdit = editor->GetForm()->GetNameEdit();
+        QVERIFY(!nameEdit->IsLegal());
+        QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(nameEdit));
+        QCOMPARE(ShownReason(editor), StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+        QCOMPARE(editor->focusWidget(), static_cast<QWidget *>(nameEdit));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
     }
@@ -902,6 +939,65 @@ void tst_UserAppSim::profilePageById()
     QCOMPARE(m_app->GetProfileList()->SelectedProfileIds(), QStringList{QStringLiteral("4")});
 }
 
+bool tst_UserAppSim::FailNext(const char *method, int code)
+{
+    Json::Value fail;
+    fail["fail"]["method"] = method;
+    fail["fail"]["code"] = code;
+    return Control(fail);
+}
+
+ProfileAddWizard *tst_UserAppSim::WalkProfileWizard(const QString &name)
+{
+    ProfileListWidget *tab = m_app->GetProfileList();
+    UserController *controller = m_app->GetController();
+    m_app->GetTabs()->SetCurrentWidget(tab);
+    if (!QTest::qWaitFor(
+            [&] { return tab->GetColumnModel()->rowCount() == controller->ProfileModel()->rowCount(); }, kWaitMs)) {
+        return nullptr;
+    }
+    tab->SlotAdd();
+    if (!QTest::qWaitFor([] { return !Windows<ProfileAddWizard>().isEmpty(); }, kWaitMs)) {
+        return nullptr;
+    }
+    ProfileAddWizard *wizard = Windows<ProfileAddWizard>().first();
+    auto *info = qobject_cast<CreateProfilePage *>(wizard->GetPage(0));
+    if (!info) {
+        return nullptr;
+    }
+    info->GetNameEdit()->setText(name);
+    info->GetDescEdit()->setText(QStringLiteral("Loading dock"));
+    const int sections = Privilege::GetSectionList().size();
+    for (int page = 0; page < sections; ++page) {
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        if (!QTest::qWaitFor([wizard, page] { return wizard->CurrentPage() == wizard->GetPage(page + 1); }, kWaitMs)) {
+            return nullptr;
+        }
+    }
+    return wizard;
+}
+
+// A name another profile took since the wizard read the list: Finish is refused back on the first
+// page, at the name, with its reason beside it; nothing else is lost.
+void tst_UserAppSim::profileNameTakenMeanwhile()
+{
+    QVERIFY(Open());
+    QPointer<ProfileAddWizard> wizard = WalkProfileWizard(QStringLiteral("Dock desk"));
+    QVERIFY(wizard);
+    QVERIFY(FailNext("EditPrivilege", 419));
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    auto *info = qobject_cast<CreateProfilePage *>(wizard->GetPage(0));
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), static_cast<BorvWizardPage *>(info), kWaitMs);
+    QVERIFY(!wizard->IsSaving() && !wizard->IsMasking());
+    QVERIFY(!BoxWith(QStringLiteral("The operation failed.")));
+    BorvLineEdit *name = info->GetNameEdit();
+    QCOMPARE(name->text(), QStringLiteral("Dock desk"));
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(name));
+    QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+    QCOMPARE(wizard->focusWidget(), static_cast<QWidget *>(name));
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+}
+
 void tst_UserAppSim::profilesAddedEditedDeleted()
 {
     QVERIFY(Open());
@@ -912,23 +1008,10 @@ void tst_UserAppSim::profilesAddedEditedDeleted()
     const int before = tab->GetColumnModel()->rowCount();
 
     // Added through the wizard, page by page.
-    tab->SlotAdd();
-    QTRY_VERIFY_WITH_TIMEOUT(!Windows<ProfileAddWizard>().isEmpty(), kWaitMs);
-    QPointer<ProfileAddWizard> wizard = Windows<ProfileAddWizard>().first();
-    auto *info = qobject_cast<CreateProfilePage *>(wizard->GetPage(0));
-    QVERIFY(info);
-    info->GetNameEdit()->setText(QStringLiteral("Dock desk"));
-    info->GetDescEdit()->setText(QStringLiteral("Loading dock"));
-    const int sections = Privilege::GetSectionList().size();
-    for (int page = 0; page < sections; ++page) {
-        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-        QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetPage(page + 1), kWaitMs);
-    }
+    QPointer<ProfileAddWizard> wizard = WalkProfileWizard(QStringLiteral("Dock desk"));
+    QVERIFY(wizard);
     // A failed add keeps the wizard; Finish again sends the same profile.
-    Json::Value fail;
-    fail["fail"]["method"] = "EditPrivilege";
-    fail["fail"]["code"] = 117;
-    QVERIFY(Control(fail));
+    QVERIFY(FailNext("EditPrivilege", 117));
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
     QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("The operation failed.")), kWaitMs);
     QVERIFY(!wizard.isNull());
@@ -959,7 +1042,7 @@ void tst_UserAppSim::profilesAddedEditedDeleted()
     QPointer<ProfileEditor> editor = Windows<ProfileEditor>().first();
     QCOMPARE(editor->GetNameEdit()->text(), QStringLiteral("Dock desk"));
     editor->GetDescEdit()->setText(QStringLiteral("Dock and yard"));
-    QVERIFY(Control(fail));
+    QVERIFY(FailNext("EditPrivilege", 117));
     editor->SlotSave();
     QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSaving() && BoxWith(QStringLiteral("The operation failed.")), kWaitMs);
     BoxWith(QStringLiteral("The operation failed."))->close();

@@ -122,6 +122,9 @@ void CamBatchMultiVerify::SetAutoFillNamePassword(const QString &user, const QSt
 
 bool CamBatchMultiVerify::IsLocked()
 {
+    // A prefix in use is checked as it stands (typed just before Finish, it was never left).
+    if (m_prefix->isEnabled())
+        m_prefix->Validate();
     return !m_prefix->IsLegal();
 }
 

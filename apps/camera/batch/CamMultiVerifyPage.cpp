@@ -49,5 +49,6 @@ void CamMultiVerifyPage::InitializePage()
 
 WIZARD_VALIDATE_RESULT CamMultiVerifyPage::ValidatePage()
 {
-    return m_form->IsLocked() ? VALIDATE_ERROR_SHOWN : VALIDATE_PASS;
+    // The wizard shows the refused prefix with its rule beside it.
+    return m_form->IsLocked() ? VALIDATE_INVALID : VALIDATE_PASS;
 }

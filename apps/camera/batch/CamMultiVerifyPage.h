@@ -1,7 +1,8 @@
 #pragma once
 // Page 1 (the last) of the verify wizard: the multi-camera verification form over the cameras
-// of the wizard's field "CamVerifyList", taken anew each time the page is entered. Finish waits
-// while the form is locked (an invalid prefix); the wizard then calls VerifyCam. The form's
+// of the wizard's field "CamVerifyList", taken anew each time the page is entered. Finish is
+// refused while the form is locked (an invalid prefix, shown with its rule beside it); the
+// wizard then calls VerifyCam. The form's
 // three signals are relayed. GUI thread only.
 
 #include "player/camera/CamVerifyData.h"

@@ -4,6 +4,7 @@
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/window/BorvMsgWidget.h"
 
 CamVerifyWindow::CamVerifyWindow()
@@ -32,7 +33,7 @@ void CamVerifyWindow::SetupBottomBar()
 {
     AddRightBtn(BOTTOM_BTN_CANCEL);
     AddRightBtn(BOTTOM_BTN_OK);
-    connect(GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &QWidget::close);
+    connect(GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &CamVerifyWindow::SlotClose);
     connect(GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, &CamVerifyWindow::SlotVerifyCam);
 }
 
@@ -71,6 +72,7 @@ void CamVerifyWindow::SlotVerifyCam()
 {
     if (m_form->IsLocked()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Verify form locked, nothing sent");
+        SlotShowWarning(BorvInvalidField::GoTo(m_form), kStatusMs);
         return;
     }
     m_form->VerifyCam();

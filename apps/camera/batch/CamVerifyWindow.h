@@ -2,8 +2,8 @@
 // The window around the single-camera verification form (CamBatchSingleVerify), opened by the
 // batch search page for its selected camera. The setters forward at once to the form: server id
 // and record before the occupied names, which the form turns into the names to avoid. OK
-// verifies unless the form is locked (an invalid name); Cancel closes at once; the header's
-// close asks first when the form is dirty. While the request runs the window is masked with
+// verifies unless the form is locked (an invalid name or prefix: refused at that field, its
+// reason beside it); Cancel and the header's close ask first when the form is dirty. While the request runs the window is masked with
 // "Saving..."; a failure unmasks it and shows the server's message, the inputs kept; success
 // closes the window and hands the returned records on (SigVerified). Deletes itself on close,
 // the form and its helper with it. GUI thread only.
@@ -25,6 +25,8 @@ public:
     void SetOccupiedNameList(const QStringList &names);
     void SetAutoFillNamePassword(const QString &user, const QString &password);
     CamBatchSingleVerify *GetForm() const { return m_form; }
+
+    static constexpr int kStatusMs = 5000;
 
 signals:
     void SigVerified(QList<CamVerifyData> VerifyDataList);

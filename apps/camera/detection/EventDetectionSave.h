@@ -1,7 +1,7 @@
 #pragma once
 // What the Save of every event detection page shares (and the hint a page gives as it changes): the checks that come first, each saying why
-// nothing goes out in the page's status bar ("forminvalid" for invalid fields, "setting_nochange"
-// for unchanged ones), the detection player's level bar stopped and "Saving..." shown; then one
+// nothing goes out in the page's status bar ("forminvalid" for invalid fields, revealing the first
+// with its reason beside it; "setting_nochange" for unchanged ones), the detection player's level bar stopped and "Saving..." shown; then one
 // "BORV.Vantory.Camera.Event" save request in flight per page, a new one aborting the last. The
 // page is any widget with IsDirty() and the SigSetStatusWidget(int, QString, int, int) signal.
 // GUI thread only.
@@ -19,6 +19,7 @@
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/input/BorvInvalidField.h"
 
 class Destructible;
 
@@ -31,7 +32,11 @@ public:
     static bool Begin(Page *page, bool legal, EventDetectionPlayerWidget *player)
     {
         if (!legal) {
-            emit page->SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 0, 0);
+            // At the first refused field, focused, with its reason beside it.
+            QWidget *field = BorvInvalidField::FirstField(page);
+            if (field)
+                BorvInvalidField::Reveal(field);
+            emit page->SigSetStatusWidget(2, BorvInvalidField::Message(field), 0, 0);
             return false;
         }
         if (!page->IsDirty()) {

@@ -17,6 +17,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/label/BorvFootnoteLabel.h"
 #include "widget/scroll/BorvScrollArea.h"
 
@@ -231,7 +232,11 @@ bool CamIoPortEdit::RefuseSave()
         return true;
     }
     if (!IsPortNameLegal()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 2, kStatusMs);
+        // At the first refused name, focused, with its rule beside it.
+        QWidget *field = BorvInvalidField::FirstField(this);
+        if (field)
+            BorvInvalidField::Reveal(field);
+        emit SigSetStatusWidget(2, BorvInvalidField::Message(field), 2, kStatusMs);
         return true;
     }
     return false;
