@@ -13,6 +13,7 @@ SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
 sys.path.insert(0, SIM_DIR)
 
+from aiohttp import WSMsgType  # noqa: E402
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
@@ -94,5 +95,5 @@ class PushChannelTest(AioHTTPTestCase):
             with self.subTest(socket=sockets.index(ws)):
                 got = [(await ws.receive(timeout=10)).data for _ in frames]
                 self.assertEqual(got, frames)
-                await ws.receive(timeout=10)
-                self.assertEqual(ws.close_code, 1000)
+                msg = await ws.receive(timeout=10)
+                self.assertEqual((msg.type, msg.data), (WSMsgType.CLOSE, 1000))

@@ -595,6 +595,13 @@ class FixtureTest(AioHTTPTestCase):
                 self.assertEqual(lines, [f"seed_speakers: Yard speaker puts server 5 at {named}, the server list at "
                                          "192.168.10.32:5001"] if named else [])
 
+    async def test_accounts_of_one_uid_are_named(self):
+        state = State(DATA_DIR)
+        accounts = {a["name"]: a for a in state["seed_accounts"]["accounts"]}
+        accounts["no-download"]["user"]["uid"] = accounts["viewer"]["user"]["uid"]
+        self.assertIn("seed_accounts: accounts viewer, no-download share uid %d" % accounts["viewer"]["user"]["uid"],
+                      check.problems(state))
+
     async def test_a_time_lapse_camera_named_apart_from_the_camera_list_is_named(self):
         # Camera 4 of the host is camera 1001 of recording server 3, "Gate" in the camera list.
         for where, place, member in (

@@ -62,6 +62,7 @@ class _Outbox:
         self.size = 0
         self.ready = asyncio.Event()
         self.done = False
+        self.closing = False
         self.task = asyncio.get_running_loop().create_task(self._write())
 
     def offer(self, frame) -> bool:
@@ -97,6 +98,7 @@ class _Outbox:
                 while self.frames:
                     frame = self.frames.popleft()
                     if frame is CLOSE:
+                        self.closing = True
                         await self.ws.close(code=1000)
                         return
                     self.size -= len(frame)
@@ -127,6 +129,13 @@ def offer(ws, frame) -> bool:
     """Queues a frame (text or bytes) for one open push socket without waiting for it."""
     outbox = _SOCKETS.get(ws)
     return outbox is not None and outbox.offer(frame)
+
+
+def close_session(sid) -> None:
+    """Closes the push sockets of a session that ended, once they have taken what is queued."""
+    for ws, owner in list(_SOCKET_SIDS.items()):
+        if owner == sid:
+            offer(ws, CLOSE)
 
 
 def open_sockets() -> list:
@@ -189,6 +198,10 @@ async def _socket(request):
         _SOCKET_SIDS.pop(ws, None)
         if outbox is not None:
             outbox.finish()
+            if outbox.closing:
+                # The close ends the reading above before its frame is sent: the connection
+                # stays until it is.
+                await outbox.task
     return ws
 
 

@@ -27,6 +27,8 @@ problems(state) names, one line each, what the fixture files say that the server
   for one family writes another status, which that family alone would then show;
 - an account whose users-app record ("privilege") and options record ("options") give it
   another kind ("authType") or language ("lang"), or one other than its own;
+- two accounts of one uid, which the server tells apart by it (the users app's changes reach
+  an account's sign-in by its uid);
 - an I/O module whose status an object list writes ("authIOList" of the notification schedule's
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
@@ -697,6 +699,14 @@ def problems(state) -> List[str]:
             if len({repr(value) for _, value in given}) > 1:
                 out.append(f"seed_accounts: account {account.get('name')} is given \"{member}\" "
                            + ", ".join(f"{value!r} by {where}" for where, value in given))
+    by_uid = {}
+    for account in (state.get("seed_accounts") or {}).get("accounts", []):
+        uid = _int((account.get("user") or {}).get("uid")) if isinstance(account, dict) else None
+        if uid is not None:
+            by_uid.setdefault(uid, []).append(str(account.get("name")))
+    for uid, names in sorted(by_uid.items()):
+        if len(names) > 1:
+            out.append(f"seed_accounts: accounts {', '.join(names)} share uid {uid}")
     seeded = {(m.get("id"), m.get("owner_crv_id") or 0): m for m in
               (state.get("seed_iomodules") or {}).get("iomodules", []) if isinstance(m, dict) and "status" in m}
     for where, module_id, server, status in _module_statuses(state):
