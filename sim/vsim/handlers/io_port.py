@@ -35,7 +35,8 @@ Failures are scripted with /__sim/script; the request log keeps every call.
 
 Test control (test mode only):
     POST /__sim/io_port {"camId": n, any of:
-        "di": {"idx": i, "trigger": 0 | 1}   an input changes (a held poll answers)
+        "di": {"idx": i, "trigger": 0 | 1}   an input changes (a held poll answers; the rules
+                                             of its event run, handlers/rule_engine.py)
         "do": {"idx": i, "state": s}         an output's current state
         "unreadable": bool                   the outputs' states read -2
         "silent": bool                       polls of this camera get no answer while set
@@ -291,8 +292,12 @@ async def _ctl_set(request):
     camera = _camera(state, cam_id)
     if "di" in body:
         di = body["di"]
+        was = camera["inputs"][di["idx"]]["trigger"]
         camera["inputs"][di["idx"]]["trigger"] = di["trigger"]
         _changed(state, cam_id)
+        if bool(was) != bool(di["trigger"]):
+            from vsim.handlers import rule_engine  # pylint: disable=import-outside-toplevel
+            await rule_engine.input_changed(state, rule_engine.CAMERA, 0, cam_id, di["idx"], bool(di["trigger"]))
     if "do" in body:
         do = body["do"]
         list(outputs_of(state, cam_id).values())[do["idx"]]["current_state"] = do["state"]
