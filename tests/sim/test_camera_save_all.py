@@ -77,6 +77,25 @@ class CameraSaveAllTest(AioHTTPTestCase):
             self.assertEqual((logged["crvId"], logged.get("forwardedTo")), (0, forwarded), cam_id)
             self.assertEqual((await self.record(cam_id))["name"], f"Renamed {cam_id}")
 
+    async def test_a_save_reaches_every_signed_in_client(self):
+        other = (await (await self.client.post("/__sim/stores/signin",
+                                               data=json.dumps({"account": "no-download"}))).json())["data"]["sid"]
+        sockets = [await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={sid}"})
+                   for sid in (self.sid, other)]
+        # A host camera, and a camera of recording server 3 that the host passes the save to.
+        for cam_id, owner in ((1, 0), (4, 3)):
+            with self.subTest(camera=cam_id):
+                reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, camId=cam_id,
+                                        data={"camId": cam_id, "name": f"Saved {cam_id}"})
+                self.assertTrue(reply["success"], reply)
+                for ws in sockets:
+                    pushed = json.loads((await ws.receive(timeout=5)).data)
+                    record, = pushed["camUpdate"]["camRecord"]["updData"]["data"]["cameras"]
+                    self.assertEqual((record["id"], record["name"], record["ownerCrvId"]),
+                                     (cam_id, f"Saved {cam_id}", owner))
+        for ws in sockets:
+            await ws.close()
+
     async def test_every_camera_of_the_camera_list_reads_complete_and_saves(self):
         # What the camera list app lists, each camera read as its editor reads it: the address of
         # its row, an account, recording times and rotation, a folder of its own server's

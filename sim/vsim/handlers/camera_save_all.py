@@ -14,7 +14,8 @@ changes nothing; a camera that GetInfo does not answer fails with 117. A camera 
 without a record of camera_detail.py's fixture keeps what was saved beside its record
 (camera_detail.save_members). Members that are absent are
 left as stored. The camera list's row of a listed camera (camera_list.py) takes the saved name,
-address, port, vendor and model.
+address, port, vendor and model, and its record is pushed ("camUpdate", the source list's record
+over the camera list's) to every open push socket.
 
 "BORV.Vantory.Camera" "SaveLiveviewParam" v8: "cameraIds" (one integer) with the record profile
 and live view members ("enableAdvCont", "advContTrigEvt", "advContMinDuration", "enableAdvLive",
@@ -52,7 +53,8 @@ from cryptography.hazmat.primitives.asymmetric import padding
 import vsim
 from vsim import model as server_model
 from vsim.failures import ControlError, Failures
-from vsim.handlers import camera_detail, camera_list, camera_optimization, made_cameras, stream_path, webapi_path
+from vsim.handlers import (camera_detail, camera_list, camera_optimization, made_cameras, sources, stream_path,
+                           webapi_path)
 
 RUNTIME = "camera_save_all_runtime"
 API = "BORV.Vantory.Camera"
@@ -362,7 +364,17 @@ async def cam_save_all(ctx):
         return error
     if "camParamChkList" in data:
         camera_optimization._runtime(ctx.state)["saveAlls"].append(data)
+    await _push_saved(ctx.state, cam_id)
     return ctx.ok({"camId": cam_id})
+
+
+async def _push_saved(state, cam_id):
+    """The camera list's record of a camera saved, pushed as the server pushes a changed camera
+    ("camUpdate"), so that every signed-in client's lists show the save."""
+    if camera_list.listed_camera(state, cam_id) is None:
+        return
+    source = next((c for c in sources.all_cameras(state) if c.get("id") == cam_id), None)
+    await camera_list.update_camera(state, {"id": cam_id}, dict(source) if source is not None else None)
 
 
 @vsim.api(API, "SaveLiveviewParam")
