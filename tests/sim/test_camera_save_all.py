@@ -96,6 +96,27 @@ class CameraSaveAllTest(AioHTTPTestCase):
         for ws in sockets:
             await ws.close()
 
+    async def test_a_save_is_refused_to_an_account_that_may_not_edit_cameras(self):
+        # (account, what it may do): an administrator, a manager without camera editing
+        # (operation 17), a spectator.
+        saves = [("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, {"camId": 1, "data": {"camId": 1, "name": "Kept?"}}),
+                 ("BORV.Vantory.Camera", "SaveLiveviewParam", 8, {"cameraIds": 1, "liveBufferingSec": 3}),
+                 ("BORV.Vantory.Camera", "Save", 9, {"id": 9, "doorLock": 1})]
+        admin = self.sid
+        named = (await self.record(1))["name"]
+        for account, allowed in (("no-camera-edit", False), ("viewer", False), ("admin", True)):
+            resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": account}))
+            self.sid = (await resp.json())["data"]["sid"]
+            for api, method, version, params in saves:
+                with self.subTest(account=account, method=method):
+                    reply = await self.call(api, method, version, **params)
+                    if allowed:
+                        self.assertTrue(reply["success"], reply)
+                    else:
+                        self.assertEqual(reply, {"success": False, "error": {"code": 105}})
+            self.sid = admin
+            self.assertEqual((await self.record(1))["name"], "Kept?" if allowed else named)
+
     async def test_every_camera_of_the_camera_list_reads_complete_and_saves(self):
         # What the camera list app lists, each camera read as its editor reads it: the address of
         # its row, an account, recording times and rotation, a folder of its own server's

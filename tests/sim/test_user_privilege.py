@@ -219,6 +219,25 @@ class UserPrivilegeTest(AioHTTPTestCase):
                     self.assertEqual((msg.type, msg.data), (WSMsgType.CLOSE, 1000))
                 await ws.close()
 
+    async def test_only_an_administrator_changes_accounts(self):
+        admin = self.sid
+        changes = [("CreateUser", {"userPwd": "Made-pass-1", "userConfirmPwd": "Made-pass-1"},
+                    {"privProfileId": 2, "userName": "made", "displayLang": "enu", "userDesc": ""}),
+                   ("Disable", {}, {"users": "no-download"}),
+                   ("SaveGroup", {}, {"id": -1, "groupName": "Yard crew", "groupDesc": ""})]
+        for account in ("no-camera-edit", "viewer"):
+            self.sid = (await (await self.client.post("/__sim/stores/signin", data=json.dumps(
+                {"account": account}))).json())["data"]["sid"]
+            for method, secrets, params in changes:
+                with self.subTest(account=account, method=method):
+                    self.assertEqual(await self.mutate(method, secrets, **params),
+                                     {"success": False, "error": {"code": 105}})
+        self.sid = admin
+        data = (await self.call("Enum"))["data"]
+        self.assertNotIn("made", [a["user"] for a in data["Account"]])
+        self.assertNotIn("Yard crew", [g["name"] for g in data["Group"]])
+        self.assertIsInstance(await self.sign_in("no-download", "no-download-pass"), str)
+
     async def test_an_account_enabled_again_signs_in_again(self):
         for account, password in (("no-camera-edit", "no-camera-edit-pass"), ("made", "Made-pass-1")):
             with self.subTest(account):

@@ -27,7 +27,8 @@ and live view members ("enableAdvCont", "advContTrigEvt", "advContMinDuration", 
 "doorbell", "rexButton", "acsDuration", "enableCallingNotify", "CallingNotifyAdoSrcId",
 "CallingNotifyDuration" (stream_path.py's dispatch of "Save").
 
-Every call is logged with its method, version, parameters (the password and a cloud camera's
+Each of them needs the session's operation 17 (editing cameras; error 105 without it). Every
+call is logged with its method, version, parameters (the password and a cloud camera's
 client secret left out), the names that arrived encrypted and the server it was sent to ("crvId",
 0: the host, the only one that answers these calls). A "CamSaveAll" of a camera that a recording
 server owns (its record's "ownerCrvId") is passed on by the host: its entry names that server and
@@ -51,6 +52,7 @@ from aiohttp import web
 from cryptography.hazmat.primitives.asymmetric import padding
 
 import vsim
+from vsim import errors
 from vsim import model as server_model
 from vsim.failures import ControlError, Failures
 from vsim.handlers import (camera_detail, camera_list, camera_optimization, made_cameras, sources, stream_path,
@@ -59,6 +61,8 @@ from vsim.handlers import (camera_detail, camera_list, camera_optimization, made
 RUNTIME = "camera_save_all_runtime"
 API = "BORV.Vantory.Camera"
 WIZARD_API = "BORV.Vantory.Camera.Wizard"
+# The operation a session needs to save a camera's settings.
+OPER_EDIT_CAMERA = 17
 _MAX_TEXT = 4096
 _MAX_BLOCKS = 64
 _METHODS = ("CamSaveAll", "SaveLiveviewParam", "SaveIntercom")
@@ -351,6 +355,8 @@ async def cam_save_all(ctx):
     entry = _log(ctx, "CamSaveAll", 2, params, encrypted, isinstance(data, dict) and "password" in data)
     if not isinstance(data, dict):
         return ctx.fail(120)
+    if not ctx.allows(OPER_EDIT_CAMERA):
+        return ctx.fail(errors.NO_PERMISSION)
     code = _failing(ctx.state, "CamSaveAll") or camera_optimization._failing(ctx.state, "save")
     if code:
         return ctx.fail(code)
@@ -381,6 +387,8 @@ async def _push_saved(state, cam_id):
 async def save_liveview_param(ctx):
     params, encrypted = _plain_and_encrypted(ctx)
     _log(ctx, "SaveLiveviewParam", 8, params, encrypted)
+    if not ctx.allows(OPER_EDIT_CAMERA):
+        return ctx.fail(errors.NO_PERMISSION)
     code = _failing(ctx.state, "SaveLiveviewParam")
     if code:
         return ctx.fail(code)
@@ -398,6 +406,8 @@ def _save_intercom(ctx):
         return None
     params, encrypted = _plain_and_encrypted(ctx)
     _log(ctx, "Save", 9, params, encrypted)
+    if not ctx.allows(OPER_EDIT_CAMERA):
+        return ctx.fail(errors.NO_PERMISSION)
     code = _failing(ctx.state, "SaveIntercom")
     if code:
         return ctx.fail(code)

@@ -326,12 +326,6 @@ def _manager(ctx) -> bool:
     return user.get("userPriv") in (1, 2)
 
 
-def _allowed(ctx, oper: int) -> bool:
-    user = ctx.user or {}
-    flags = user.get("operations", ctx.state["stores"]["privileges"].get(str(user.get("userPriv")), ""))
-    return oper < len(flags) and flags[oper] == "0"
-
-
 def _shown(state, module_id):
     for module in modules(state):
         if module.get("id") == module_id:
@@ -377,7 +371,7 @@ async def delete(ctx):
     failed = _count(ctx, "Delete")
     if failed is not None:
         return failed
-    if not _allowed(ctx, 22):
+    if not ctx.allows(22):
         return ctx.fail(NO_RIGHT)
     ids = _ids(ctx)
     if ids is None:

@@ -25,7 +25,8 @@ The host's accounts are those of data/seed_accounts.json, each written once: its
         one with it true; a new or edited profile's name that another profile has, letter case
         ignored, is refused with 419), "DeleteProfile" ("id" a list joined by ","; the built-in
         profiles 1 and 2 are refused with 120), "DeleteGroup", "SaveGroup"; each pushes
-        {"userUpdate": true} on success. "userPwd" and "userConfirmPwd" count only inside the
+        {"userUpdate": true} on success; they need an administrator's session (105 for any
+        other). "userPwd" and "userConfirmPwd" count only inside the
         encrypted block: one sent in the clear is refused with 3308 and recorded.
     "BORV.Core.User" / "BORV.Core.Group" "list" v1  the storage server's local names
     "BORV.Vantory.PersonalSettings.Photo" "Load" v1  "filename", "t": a PNG made from the name
@@ -104,8 +105,8 @@ import struct
 from aiohttp import web
 
 import vsim
+from vsim import errors, wire
 from vsim import model as server_model
-from vsim import wire
 from vsim.context import WrittenReply, settle
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, webapi_path
@@ -723,6 +724,8 @@ async def _mutate(ctx, change):
         return ctx.fail(code)
     if ctx.version != 2:
         return ctx.fail(104)
+    if (ctx.user or {}).get("userPriv") != ADMINISTRATOR:
+        return ctx.fail(errors.NO_PERMISSION)
     if record["clear"]:
         return ctx.fail(WRONG_PASSWORD)
     result = change(rt, params)
@@ -778,6 +781,7 @@ def _create_user(rt, p, state=None):
 # Signing in as an account of this module -----------------------------------------------------
 SPECTATOR_PRIV = 4
 MANAGER_PRIV = 2
+ADMINISTRATOR = 1
 
 
 def _operations(state, profile) -> str:
