@@ -105,7 +105,8 @@ def _login(ctx):
     user = ctx.state.user(account)
     if user is None or user.get("password") != secret.get("passwd"):
         return _fail(400)
-    if user_privilege.account_status(ctx.state, account) not in user_privilege.ENABLED:
+    status = user_privilege.account_status(ctx.state, account)
+    if status is not None and status not in user_privilege.ENABLED:
         return _fail(401)
     extra = data["accounts"].get(account, {})
     if extra.get("auth_error"):

@@ -803,7 +803,9 @@ ENABLED = (1, 4)
 
 def account_status(state, name):
     """The users app's status of the account that signs in as name, or None for a name it does
-    not hold (an account deleted there, or never made)."""
+    not hold (and for every name of a server without the users app's data)."""
+    if state.get(RUNTIME) is None and state.get(KEY) is None:
+        return None
     account = _find(_runtime(state), name)
     return account.get("status") if account is not None else None
 
@@ -822,17 +824,23 @@ def sync_sign_in(state) -> list:
     before = {r.get("name") for r in records}
     kept = []
     for record in records:
-        account = accounts.get(record.get("uid"))
+        if "uid" not in record:
+            # No account of this module: the module neither changes nor removes it.
+            kept.append(record)
+            continue
+        account = accounts.get(record["uid"])
         if account is None or (record.get("made_here") and account["user"] not in made):
             continue
         record["name"] = account["user"]
         kept.append(record)
-    listed = {r["uid"] for r in kept}
+    listed = {r.get("uid") for r in kept}
     for account in rt["accounts"]:
         if account["user"] in made and account["uid"] not in listed:
             kept.append({"uid": account["uid"], "made_here": True})
     for record in kept:
-        account = accounts[record["uid"]]
+        account = accounts.get(record.get("uid"))
+        if account is None:
+            continue
         name = account["user"]
         if name in rt["passwords"]:
             record["password"] = rt["passwords"][name]
