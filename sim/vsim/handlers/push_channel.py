@@ -48,7 +48,8 @@ def _push(sim) -> dict:
 
 # What a socket may have waiting, in bytes: a client that lets more pile up (it stopped reading
 # its socket) is cut off, so that one slow client never holds the pushes of the others, nor the
-# call that pushed. Twice the client's bound on one message, so that the largest always fits.
+# call that pushed. Twice the client's bound on one message; a frame offered to an empty outbox
+# is taken whatever its size (a hostile server's oversized push).
 OUTBOX_BYTES = 16 * 1024 * 1024
 
 
@@ -71,7 +72,7 @@ class _Outbox:
         if self.ws.closed or self.transport is None or self.transport.is_closing():
             return False
         size = len(frame) if frame is not CLOSE else 0
-        if self.size + size > OUTBOX_BYTES:
+        if self.frames and self.size + size > OUTBOX_BYTES:
             self.cut_off()
             return False
         self.frames.append(frame)
