@@ -4,6 +4,9 @@
 The websocket accepts a client whose "id" cookie names a signed-in session, or equals the
 session set for the test (with the "X-BORV-TOKEN" header equal to the set token when one is
 set); others get HTTP 403. The binary frames a client sends ("connectCrv=...") are logged.
+Every socket writes what is pushed to it from an outbox of its own (OUTBOX_BYTES): a push never
+waits for a client, and a client that lets too much wait is cut off. A session that ends
+(user_privilege.py) has its sockets closed (code 1000) once they have taken what is queued.
 
 Test control (test mode only):
     POST /__sim/push/session {"sid": ..., "token": ...}   the session the socket accepts
