@@ -595,6 +595,14 @@ class FixtureTest(AioHTTPTestCase):
                 self.assertEqual(lines, [f"seed_speakers: Yard speaker puts server 5 at {named}, the server list at "
                                          "192.168.10.32:5001"] if named else [])
 
+    async def test_a_cameras_input_named_apart_by_the_alert_settings_is_named(self):
+        state = State(DATA_DIR)
+        camera = next(d for d in state["alert_settings"]["devices"] if d["devType"] == 1 and d["camIdOnHost"] == 1)
+        event = next(e for e in camera["events"] if e["eventId"] == 3 and e["index"] == 0)
+        event["diName"] = "Side door"
+        self.assertIn('alert_settings: camera 1\'s input 0 is called "Side door", its ports\' "Lobby door"',
+                      check.problems(state))
+
     async def test_accounts_of_one_uid_are_named(self):
         state = State(DATA_DIR)
         accounts = {a["name"]: a for a in state["seed_accounts"]["accounts"]}
