@@ -83,6 +83,13 @@ class Context:
             return None
         return self.sim.state.session_user(self.sid)
 
+    def allows(self, oper: int) -> bool:
+        """Whether the session's user may do operation oper: its "operations" flags (a "0" at
+        index oper), else those of its class ("stores" "privileges")."""
+        user = self.user or {}
+        flags = user.get("operations", self.sim.state["stores"]["privileges"].get(str(user.get("userPriv")), ""))
+        return oper < len(flags) and flags[oper] == "0"
+
     def param(self, name: str, default=None):
         return self.params.get(name, default)
 

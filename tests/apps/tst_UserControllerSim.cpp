@@ -31,6 +31,7 @@
 #include "desktop/Privilege.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "login/session/SessionKeyMgr.h"
 #include "player/osd/ActionHelper/ObjectActionHolder.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
@@ -101,6 +102,8 @@ private slots:
     void failedPhotoWaitsForItsRetryTime();
     void recordingServerPhoto();
     void eviction();
+    void nextSignInAsTheChangeSays_data();
+    void nextSignInAsTheChangeSays();
 
 private:
     bool Control(const Json::Value &body);
@@ -109,6 +112,7 @@ private:
     bool Load();
     int RowOf(const QString &name) const;
     void Change(int which);
+    int SignInError(const QString &account, const QString &password);
 
     SimServer m_sim;
     QTemporaryDir m_home;
@@ -1050,4 +1054,61 @@ void tst_UserControllerSim::eviction()
 }
 
 QTEST_MAIN(tst_UserControllerSim)
+// The error of a sign-in with the account's password as the sign-in window sends it (0: signed
+// in), or -1 when it did not end.
+int tst_UserControllerSim::SignInError(const QString &account, const QString &password)
+{
+    CrvConnectionInfo conn;
+    conn.host = QStringLiteral("127.0.0.1");
+    conn.port = m_sim.Port();
+    SessionKeyMgr mgr(nullptr, false);
+    mgr.Configure(conn, account, password, QString(), QString(), false);
+    QSignalSpy finished(&mgr, &SessionKeyMgr::SigFinished);
+    mgr.DoLogin();
+    return finished.wait(kWaitMs) ? mgr.GetAuthError() : -1;
+}
+
+// A change saved here holds for the account's next sign-in: a disabled account is told so
+// (401), a deleted one is unknown (400), a new password replaces the old one.
+void tst_UserControllerSim::nextSignInAsTheChangeSays_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("disabled") << 0 << "no-download-pass" << 401;
+    QTest::newRow("deleted") << 1 << "no-download-pass" << 400;
+    QTest::newRow("new password, the old one") << 2 << "no-download-pass" << 400;
+    QTest::newRow("new password") << 2 << "Download-pass-2" << 0;
+}
+
+void tst_UserControllerSim::nextSignInAsTheChangeSays()
+{
+    QFETCH(int, change);
+    QFETCH(QString, password);
+    QFETCH(int, error);
+
+    const QString account = QStringLiteral("no-download");
+    QCOMPARE(SignInError(account, QStringLiteral("no-download-pass")), 0);
+    QSignalSpy disabled(m_controller, &UserController::SigDisableUsersDone);
+    QSignalSpy deleted(m_controller, &UserController::SigDeleteUsersDone);
+    QSignalSpy updated(m_controller, &UserController::SigUpdateUserDone);
+    if (change == 0) {
+        m_controller->DisableUsers({account});
+    } else if (change == 1) {
+        m_controller->DeleteUsersFromWardex({account});
+    } else {
+        const UserData stored = m_controller->GetUser(RowOf(account));
+        UserData edited = stored;
+        edited.SetEditMode(1);
+        edited.SetPassword(QStringLiteral("Download-pass-2"));
+        edited.SetPasswordConfirm(QStringLiteral("Download-pass-2"));
+        m_controller->UpdateUser(edited, stored);
+    }
+    QSignalSpy &done = change == 0 ? disabled : change == 1 ? deleted : updated;
+    QVERIFY(done.wait(kWaitMs));
+    QVERIFY2(done.first().at(0).toBool(), done.first().at(1).value<Json::Value>().toStyledString().c_str());
+    QCOMPARE(SignInError(account, password), error);
+}
+
 #include "tst_UserControllerSim.moc"

@@ -55,6 +55,23 @@ class AlertsTest(AioHTTPTestCase):
         refused = await self.call("Enum", camIdList=[1])
         self.assertEqual(refused["error"]["code"], 101)
 
+    async def test_an_input_the_settings_tick_raises_an_alert_as_it_activates(self):
+        # (camera 1's input, its new state, whether an alert of it is raised): its "Lobby door"
+        # (0) is ticked in the alert settings, its "Window" (1) is not.
+        rows = [(1, 1, False), (0, 1, True), (0, 1, False), (0, 0, False), (0, 1, True)]
+        for idx, trigger, raised in rows:
+            with self.subTest(idx=idx, trigger=trigger):
+                before = {r["id"] for r in (await self.call("Enum", camIdList="1", limit=50))["data"]["history"]}
+                resp = await self.client.post("/__sim/io_port", data=json.dumps({"camId": 1, "di": {
+                    "idx": idx, "trigger": trigger}}))
+                self.assertEqual(resp.status, 200)
+                history = (await self.call("Enum", camIdList="1", limit=50))["data"]["history"]
+                new = [r for r in history if r["id"] not in before]
+                self.assertEqual([(r["cameraId"], r["port_idx"], r["event_type"][3]) for r in new],
+                                 [(1, idx, "1")] if raised else [])
+                if raised:
+                    self.assertEqual(history[0]["id"], new[0]["id"])
+
     @staticmethod
     def corner(jpeg_base64):
         """The (r, g, b) of the picture's top-left pixel, where a camera's background shows."""

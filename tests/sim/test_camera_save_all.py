@@ -77,6 +77,46 @@ class CameraSaveAllTest(AioHTTPTestCase):
             self.assertEqual((logged["crvId"], logged.get("forwardedTo")), (0, forwarded), cam_id)
             self.assertEqual((await self.record(cam_id))["name"], f"Renamed {cam_id}")
 
+    async def test_a_save_reaches_every_signed_in_client(self):
+        other = (await (await self.client.post("/__sim/stores/signin",
+                                               data=json.dumps({"account": "no-download"}))).json())["data"]["sid"]
+        sockets = [await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={sid}"})
+                   for sid in (self.sid, other)]
+        # A host camera, and a camera of recording server 3 that the host passes the save to.
+        for cam_id, owner in ((1, 0), (4, 3)):
+            with self.subTest(camera=cam_id):
+                reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, camId=cam_id,
+                                        data={"camId": cam_id, "name": f"Saved {cam_id}"})
+                self.assertTrue(reply["success"], reply)
+                for ws in sockets:
+                    pushed = json.loads((await ws.receive(timeout=5)).data)
+                    record, = pushed["camUpdate"]["camRecord"]["updData"]["data"]["cameras"]
+                    self.assertEqual((record["id"], record["name"], record["ownerCrvId"]),
+                                     (cam_id, f"Saved {cam_id}", owner))
+        for ws in sockets:
+            await ws.close()
+
+    async def test_a_save_is_refused_to_an_account_that_may_not_edit_cameras(self):
+        # (account, what it may do): an administrator, a manager without camera editing
+        # (operation 17), a spectator.
+        saves = [("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, {"camId": 1, "data": {"camId": 1, "name": "Kept?"}}),
+                 ("BORV.Vantory.Camera", "SaveLiveviewParam", 8, {"cameraIds": 1, "liveBufferingSec": 3}),
+                 ("BORV.Vantory.Camera", "Save", 9, {"id": 9, "doorLock": 1})]
+        admin = self.sid
+        named = (await self.record(1))["name"]
+        for account, allowed in (("no-camera-edit", False), ("viewer", False), ("admin", True)):
+            resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": account}))
+            self.sid = (await resp.json())["data"]["sid"]
+            for api, method, version, params in saves:
+                with self.subTest(account=account, method=method):
+                    reply = await self.call(api, method, version, **params)
+                    if allowed:
+                        self.assertTrue(reply["success"], reply)
+                    else:
+                        self.assertEqual(reply, {"success": False, "error": {"code": 105}})
+            self.sid = admin
+            self.assertEqual((await self.record(1))["name"], "Kept?" if allowed else named)
+
     async def test_every_camera_of_the_camera_list_reads_complete_and_saves(self):
         # What the camera list app lists, each camera read as its editor reads it: the address of
         # its row, an account, recording times and rotation, a folder of its own server's

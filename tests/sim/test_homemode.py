@@ -86,8 +86,10 @@ class HomeModeTest(AioHTTPTestCase):
             after = await self.info(crv_id)
             self.assertEqual((after["on"], after["reason"]), (not before, 1))
             self.assertEqual((await self.call(crv_id, "Switch", on="yes"))["error"]["code"], 120)
-        # Only the host's change reaches this push channel.
-        self.assertEqual([m["taskqueueUpdate"]["taskqueue"][0]["type"] for m in self.pushed], [24])
+        # Only the host's change reaches this push channel as a home-mode task (its switch also
+        # runs the host's rules of the event, which push what they do).
+        self.assertEqual([t["type"] for m in self.pushed for t in m.get("taskqueueUpdate", {}).get("taskqueue", [])
+                          if t["type"] == 24], [24])
 
     async def test_unbind_one_and_all(self):
         host = await self.info(0)

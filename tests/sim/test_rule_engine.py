@@ -135,6 +135,78 @@ class RuleEngineTest(AioHTTPTestCase):
                 self.assertEqual(engine["runs"][-1]["actions"], [said])
                 self.assertEqual(engine["recording"].get("2"), recording)
 
+    async def home_mode(self, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        method = "Switch" if params else "GetInfo"
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.HomeMode&method={method}&version=1",
+                                      data=data, cookies={"id": self.sid})
+        reply = await resp.json()
+        self.assertTrue(reply["success"], reply)
+        return reply.get("data")
+
+    async def test_the_hosts_home_mode_switch_runs_its_rules(self):
+        leaving = await self.save("Leaving home", [{"evtSrc": 4, "evtId": 21, "evtCrvId": 0}],
+                                  [output_action(7, 8, 2)])
+        # (the switch, the rules that run): the fixture's rule 7 on entering; a switch into the
+        # mode the host is in already is no event.
+        for on, ran in ((True, [7]), (True, []), (False, [leaving]), (False, [])):
+            with self.subTest(on=on):
+                runs = len((await self.engine())["runs"])
+                await self.home_mode(on=on)
+                self.assertEqual([r["ruleId"] for r in (await self.engine())["runs"][runs:]], ran)
+        # Rule 7 switched an output of I/O module 8 on and pushed it.
+        tasks = (await (await self.client.get("/__sim/taskqueue/state")).json())["data"]["tasks"]
+        self.assertIn({"type": 33, "param1": "8", "param3": "1"},
+                      [{k: t[k] for k in ("type", "param1", "param3")} for t in tasks])
+        self.assertEqual((await self.history())["history"][0]["ruleName"], "Leaving home")
+
+    async def test_home_mode_actions_switch_the_hosts_home_mode(self):
+        enter = dict(output_action(4, 0, -1, act=15), actItemId=-1)
+        leave = dict(output_action(4, 0, -1, act=16), actItemId=-1)
+        await self.save("Motion sends home", [{"evtSrc": 0, "evtId": 16, "evtCrvId": 0, "evtDevId": 3}], [enter])
+        await self.save("Audio brings back", [{"evtSrc": 0, "evtId": 8, "evtCrvId": 0, "evtDevId": 3}], [leave])
+        for evt, on, said in ((16, True, "home mode entered"), (16, True, "home mode entered already"),
+                              (8, False, "home mode left")):
+            with self.subTest(evt=evt):
+                await self.fire(evtSrc=0, evtId=evt, evtDevId=3)
+                self.assertEqual((await self.engine())["runs"][-1]["actions"], [said])
+                info = await self.home_mode()
+                self.assertEqual(info["on"], on)
+        self.assertEqual(info["reason"], 3)
+
+    async def test_home_mode_leaves_only_its_profiles_rules_active(self):
+        saved = await self.save("Motion alarm", [{"evtSrc": 0, "evtId": 5, "evtCrvId": 0, "evtDevId": 1}],
+                                [output_action(0, 1, 1)])
+        # (home mode on, its profile applies its rules, the rules it leaves active, what runs)
+        rows = [(False, True, "1", [1, saved]), (True, False, "1", [1, saved]), (True, True, "1", [1]),
+                (True, True, str(saved), [saved]), (True, True, "-1", [1, saved]), (True, True, "", [])]
+        for on, applies, active, ran in rows:
+            with self.subTest(on=on, applies=applies, active=active):
+                self.app["vsim"].state["sources"]["homemode"]["0"].update(on=on, actrule_on=applies,
+                                                                          actrules=active)
+                self.assertEqual(sorted(await self.fire(evtSrc=0, evtId=5, evtDevId=1)), sorted(ran))
+
+    async def test_an_input_that_changes_runs_the_rules_of_its_event(self):
+        camera = await self.save("Window opened", [{"evtSrc": 0, "evtId": 6, "evtCrvId": 0, "evtDevId": 1,
+                                                    "evtItem": 2}], [output_action(0, 1, 1)])
+        closed = await self.save("Window closed", [{"evtSrc": 0, "evtId": 18, "evtCrvId": 0, "evtDevId": 1,
+                                                    "evtItem": 2}], [output_action(0, 1, 1, act=14)])
+        # (control, body, the rules that run): the camera's second input ("Window"); module 8's
+        # input, which the fixture's rule 6 names as any input of the module.
+        rows = [("/__sim/io_port", {"camId": 1, "di": {"idx": 0, "trigger": 1}}, []),
+                ("/__sim/io_port", {"camId": 1, "di": {"idx": 1, "trigger": 1}}, [camera]),
+                ("/__sim/io_port", {"camId": 1, "di": {"idx": 1, "trigger": 1}}, []),
+                ("/__sim/io_port", {"camId": 1, "di": {"idx": 1, "trigger": 0}}, [closed]),
+                ("/__sim/iomodule", {"input": {"id": 8, "idx": 0, "state": 1}}, [6]),
+                ("/__sim/iomodule", {"input": {"id": 8, "idx": 0, "state": 1}}, []),
+                ("/__sim/iomodule", {"input": {"id": 9, "idx": 0, "state": 1}}, [])]
+        for path, body, ran in rows:
+            with self.subTest(path=path, body=body):
+                runs = len((await self.engine())["runs"])
+                resp = await self.client.post(path, data=json.dumps(body))
+                self.assertEqual(resp.status, 200)
+                self.assertEqual([r["ruleId"] for r in (await self.engine())["runs"][runs:]], ran)
+
     async def test_external_event_as_the_editor_saves_it(self):
         # The editor saves an external device's event n as "evtId" -1 with n in "evtItem".
         rule = await self.save("External four", [{"evtSrc": 1, "evtId": -1, "evtCrvId": 0, "evtDevId": -1,

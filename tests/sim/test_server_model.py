@@ -595,6 +595,21 @@ class FixtureTest(AioHTTPTestCase):
                 self.assertEqual(lines, [f"seed_speakers: Yard speaker puts server 5 at {named}, the server list at "
                                          "192.168.10.32:5001"] if named else [])
 
+    async def test_a_cameras_input_named_apart_by_the_alert_settings_is_named(self):
+        state = State(DATA_DIR)
+        camera = next(d for d in state["alert_settings"]["devices"] if d["devType"] == 1 and d["camIdOnHost"] == 1)
+        event = next(e for e in camera["events"] if e["eventId"] == 3 and e["index"] == 0)
+        event["diName"] = "Side door"
+        self.assertIn('alert_settings: camera 1\'s input 0 is called "Side door", its ports\' "Lobby door"',
+                      check.problems(state))
+
+    async def test_accounts_of_one_uid_are_named(self):
+        state = State(DATA_DIR)
+        accounts = {a["name"]: a for a in state["seed_accounts"]["accounts"]}
+        accounts["no-download"]["user"]["uid"] = accounts["viewer"]["user"]["uid"]
+        self.assertIn("seed_accounts: accounts viewer, no-download share uid %d" % accounts["viewer"]["user"]["uid"],
+                      check.problems(state))
+
     async def test_a_time_lapse_camera_named_apart_from_the_camera_list_is_named(self):
         # Camera 4 of the host is camera 1001 of recording server 3, "Gate" in the camera list.
         for where, place, member in (

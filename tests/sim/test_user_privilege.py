@@ -21,6 +21,7 @@ SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
 sys.path.insert(0, SIM_DIR)
 
+from aiohttp import WSMsgType  # noqa: E402
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 from cryptography.hazmat.primitives import padding as sym_padding  # noqa: E402
 from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
@@ -162,7 +163,111 @@ class UserPrivilegeTest(AioHTTPTestCase):
         self.assertEqual(await self.sign_in("desk", "Desk-pass-2"), 400)
         self.assertIsInstance(await self.sign_in("frontdesk", "Desk-pass-2"), str)
         self.assertTrue((await self.call("Disable", users="frontdesk"))["success"])
-        self.assertEqual(await self.sign_in("frontdesk", "Desk-pass-2"), 400)
+        self.assertEqual(await self.sign_in("frontdesk", "Desk-pass-2"), 401)
+        self.assertEqual(await self.sign_in("frontdesk", "wrong"), 400)
+
+    async def session_answers(self, sid):
+        """Whether a session's calls are answered (False: refused as a session that ended)."""
+        resp = await self.client.get(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Info&method=GetInfo&version=1",
+                                     cookies={"id": sid})
+        reply = await resp.json()
+        if not reply["success"]:
+            self.assertEqual(reply["error"]["code"], 106)
+        return reply["success"]
+
+    async def test_a_change_in_the_users_app_holds_for_the_sign_in_of_every_account(self):
+        # (account, its password, the change, then: its sign-in, its open session and push
+        # socket still served, and a sign-in with the new password where the change sets one)
+        cases = [
+            ("no-camera-edit", "no-camera-edit-pass", ("Disable", {"users": "no-camera-edit"}), 401, False),
+            ("no-task-edit", "no-task-edit-pass", ("DeleteUser", {"users": "no-task-edit", "mode": 1}), 400, False),
+            ("made", "Made-pass-1", ("Disable", {"users": "made"}), 401, False),
+            ("made", "Made-pass-1", ("DeleteUser", {"users": "made", "mode": 2}), 400, False),
+            ("no-download", "no-download-pass", ("EditUser", {"userName": "no-download", "secrets": "Download-pass-2"}),
+             400, True),
+        ]
+        for account, password, (method, params), signs_in, served in cases:
+            with self.subTest(account=account, method=method):
+                await self.client.post("/__sim/reset", data="{}")
+                self.sid = (await (await self.client.post("/__sim/stores/signin",
+                                                          data=json.dumps({"account": "admin"}))).json())["data"]["sid"]
+                if account == "made":
+                    reply = await self.mutate("CreateUser", {"userPwd": password, "userConfirmPwd": password},
+                                              privProfileId=2, userName="made", displayLang="enu", userDesc="")
+                    self.assertTrue(reply["success"], reply)
+                sid = await self.sign_in(account, password)
+                self.assertIsInstance(sid, str)
+                ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={sid}"})
+                params = dict(params)
+                new_password = params.pop("secrets", None)
+                if new_password:
+                    reply = await self.mutate(method, {"userPwd": new_password, "userConfirmPwd": new_password},
+                                              editInfo=True, oriDisplayLang="enu", displayLang="enu", **params)
+                else:
+                    reply = await self.call(method, **params)
+                self.assertTrue(reply["success"], reply)
+                self.assertEqual(await self.sign_in(account, password), signs_in)
+                self.assertEqual(await self.session_answers(sid), served)
+                if new_password:
+                    self.assertIsInstance(await self.sign_in(account, new_password), str)
+                # The push: "userUpdate", then the socket closes with the session (or stays).
+                self.assertEqual(json.loads((await ws.receive(timeout=5)).data), {"userUpdate": True})
+                if served:
+                    self.assertFalse(ws.closed)
+                else:
+                    msg = await ws.receive(timeout=5)
+                    self.assertEqual((msg.type, msg.data), (WSMsgType.CLOSE, 1000))
+                await ws.close()
+
+    async def test_only_an_administrator_changes_accounts(self):
+        admin = self.sid
+        changes = [("CreateUser", {"userPwd": "Made-pass-1", "userConfirmPwd": "Made-pass-1"},
+                    {"privProfileId": 2, "userName": "made", "displayLang": "enu", "userDesc": ""}),
+                   ("Disable", {}, {"users": "no-download"}),
+                   ("SaveGroup", {}, {"id": -1, "groupName": "Yard crew", "groupDesc": ""})]
+        for account in ("no-camera-edit", "viewer"):
+            self.sid = (await (await self.client.post("/__sim/stores/signin", data=json.dumps(
+                {"account": account}))).json())["data"]["sid"]
+            for method, secrets, params in changes:
+                with self.subTest(account=account, method=method):
+                    self.assertEqual(await self.mutate(method, secrets, **params),
+                                     {"success": False, "error": {"code": 105}})
+        self.sid = admin
+        data = (await self.call("Enum"))["data"]
+        self.assertNotIn("made", [a["user"] for a in data["Account"]])
+        self.assertNotIn("Yard crew", [g["name"] for g in data["Group"]])
+        self.assertIsInstance(await self.sign_in("no-download", "no-download-pass"), str)
+
+    async def test_an_account_enabled_again_signs_in_again(self):
+        for account, password in (("no-camera-edit", "no-camera-edit-pass"), ("made", "Made-pass-1")):
+            with self.subTest(account):
+                if account == "made":
+                    reply = await self.mutate("CreateUser", {"userPwd": password, "userConfirmPwd": password},
+                                              privProfileId=2, userName="made", displayLang="enu", userDesc="")
+                    self.assertTrue(reply["success"], reply)
+                self.assertTrue((await self.call("Disable", users=account))["success"])
+                self.assertEqual(await self.sign_in(account, password), 401)
+                self.assertTrue((await self.call("Enable", users=account))["success"])
+                self.assertTrue(await self.session_answers(await self.sign_in(account, password)))
+
+    async def test_what_an_account_made_here_saved_outlasts_changes_of_the_users_app(self):
+        reply = await self.mutate("CreateUser", {"userPwd": "Made-pass-1", "userConfirmPwd": "Made-pass-1"},
+                                  privProfileId=2, userName="made", displayLang="enu", userDesc="")
+        self.assertTrue(reply["success"], reply)
+        sid = await self.sign_in("made", "Made-pass-1")
+        resp = await self.client.post(
+            f"{wire.ENTRY_PATH}?api=BORV.Vantory.PersonalSettings.Image&method=Save&version=1",
+            data={"clientType": "7", "data": json.dumps({"taskbar": {"autoHide": True}})}, cookies={"id": sid})
+        self.assertTrue((await resp.json())["success"])
+        # Another account made, a profile given: the account's own record stays as it was.
+        reply = await self.mutate("CreateUser", {"userPwd": "Other-pass-1", "userConfirmPwd": "Other-pass-1"},
+                                  privProfileId=2, userName="other", displayLang="enu", userDesc="")
+        self.assertTrue(reply["success"], reply)
+        made = next(a for a in (await self.call("Enum"))["data"]["Account"] if a["user"] == "made")
+        self.assertTrue((await self.call("EditPrivilege", isGroup=False, id=str(made["id"]), privProfileId=4))["success"])
+        self.assertTrue(await self.session_answers(sid))
+        resp = await self.client.post("/__sim/personal/settings", data=json.dumps({"account": "made"}))
+        self.assertEqual((await resp.json())["data"], {"taskbar": {"autoHide": True}})
 
     async def listed(self, sid, api, method, version, key, **params):
         """(owner, id) of every record a session's list call answers under data[key]."""

@@ -68,6 +68,15 @@ def _find(rt, dev_type, dev_id):
     return None
 
 
+def input_alerts(state, cam_id, idx) -> bool:
+    """Whether the host camera's digital input at index idx raises an alert when it activates:
+    its event 3 of that index is ticked."""
+    device = _find(_runtime(state), 1, cam_id)
+    return device is not None and device.get("crvId", 0) == 0 and any(
+        isinstance(e, dict) and e.get("eventId") == 3 and e.get("index") == idx and e.get("checked") is True
+        for e in device.get("events", []))
+
+
 def _named(state, rt, element):
     """The devices one camList element names."""
     if not isinstance(element, dict):

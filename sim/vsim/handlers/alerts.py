@@ -32,6 +32,10 @@ host only and takes "idList" {"<crvId>": "101,102"}; Clear takes Enum's device l
 bumps the changed records' "update_time". Wrong parameter types answer error 101. The request
 log (GET /__sim/log) keeps what arrived.
 
+A host camera's digital input that activates (handlers/io_port.py) raises an alert of event 3 on
+that port ("port_idx") when the alert settings tick it (handlers/alert_settings.py), as the
+server raises one.
+
 Test control (test mode only):
     POST /__sim/alerts/setup {}      adds the "setup" layouts (61 "Alert desk", 62 "Branch
                                      cameras"), e-map 9 and speaker group 52 to the sources
@@ -400,13 +404,11 @@ async def _ctl_setup(request):
     return web.json_response({"success": True})
 
 
-async def _ctl_raise(request):
-    body = await _body(request)
-    if body is None or not isinstance(body.get("record"), dict):
-        return web.json_response({"success": False}, status=400)
-    state = request.app["vsim"].state
+def raise_alert(state, fields) -> dict:
+    """A new alert (fields as in the fixture; "id" the server's next one, "recording" true and
+    "ago" 0 unless given), the camera status stream's alert time moved to now; the record."""
     rt = _runtime(state)
-    fields = dict(body["record"])
+    fields = dict(fields)
     crv = fields.get("crvId", 0)
     fields.setdefault("id", 1 + max([r["id"] for r in rt["records"] if r["crvId"] == crv] or [100]))
     fields.setdefault("recording", True)
@@ -414,6 +416,14 @@ async def _ctl_raise(request):
     rt["records"].append(rec)
     now = int(time.time())
     camera_status._control(state)["alert"] = [now, now]
+    return rec
+
+
+async def _ctl_raise(request):
+    body = await _body(request)
+    if body is None or not isinstance(body.get("record"), dict):
+        return web.json_response({"success": False}, status=400)
+    rec = raise_alert(request.app["vsim"].state, body["record"])
     return web.json_response({"success": True, "data": {"id": rec["id"]}})
 
 

@@ -51,12 +51,6 @@ def _runtime(state) -> dict:
     return rt
 
 
-def _operation_allowed(ctx, oper: int) -> bool:
-    user = ctx.user or {}
-    flags = user.get("operations", ctx.state["stores"]["privileges"].get(str(user.get("userPriv")), ""))
-    return oper < len(flags) and flags[oper] == "0"
-
-
 def privilege_for(state, account: str, cam_id: int, default):
     """The "privilege" the camera list serves the account for a camera."""
     per_user = state.get(KEY, {}).get("privilege", {}).get(account or "", {})
@@ -103,7 +97,7 @@ async def _set_enabled(ctx, enable: bool):
     ids, failure = _check(ctx, False)
     if failure:
         return failure
-    if not _operation_allowed(ctx, OPER_EDIT):
+    if not ctx.allows(OPER_EDIT):
         return ctx.fail(errors.NO_PERMISSION)
     rt = camera_list._runtime(ctx.state)
     targets = [c for c in rt["cameras"] if c["id"] in ids]
@@ -134,7 +128,7 @@ async def delete(ctx):
     if failure:
         return failure
     keep = ctx.param("keepEvents")
-    if not _operation_allowed(ctx, OPER_ADD) or (not keep and not _operation_allowed(ctx, OPER_REMOVE_RECORDINGS)):
+    if not ctx.allows(OPER_ADD) or (not keep and not ctx.allows(OPER_REMOVE_RECORDINGS)):
         return ctx.fail(errors.NO_PERMISSION)
     rt = camera_list._runtime(ctx.state)
     marked, removed = [], []

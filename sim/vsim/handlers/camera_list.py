@@ -168,6 +168,12 @@ def host_camera(state, cam_id: int):
     return next((c for c in _runtime(state)["cameras"] if c["id"] == cam_id and not c.get("ownerCrvId")), None)
 
 
+def listed_camera(state, cam_id: int):
+    """The stored record of the camera cam_id of any server (changed in place by its caller), or
+    None."""
+    return next((c for c in _runtime(state)["cameras"] if c["id"] == cam_id), None)
+
+
 async def update_camera(state, update: dict, source=None) -> dict:
     """Applies update (camera fields with "id", a camera it names no record of is added) as the
     server changes a camera, and pushes the camera's whole record as "camUpdate"; returns the

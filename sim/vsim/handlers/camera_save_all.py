@@ -14,7 +14,8 @@ changes nothing; a camera that GetInfo does not answer fails with 117. A camera 
 without a record of camera_detail.py's fixture keeps what was saved beside its record
 (camera_detail.save_members). Members that are absent are
 left as stored. The camera list's row of a listed camera (camera_list.py) takes the saved name,
-address, port, vendor and model.
+address, port, vendor and model, and its record is pushed ("camUpdate", the source list's record
+over the camera list's) to every open push socket.
 
 "BORV.Vantory.Camera" "SaveLiveviewParam" v8: "cameraIds" (one integer) with the record profile
 and live view members ("enableAdvCont", "advContTrigEvt", "advContMinDuration", "enableAdvLive",
@@ -26,7 +27,8 @@ and live view members ("enableAdvCont", "advContTrigEvt", "advContMinDuration", 
 "doorbell", "rexButton", "acsDuration", "enableCallingNotify", "CallingNotifyAdoSrcId",
 "CallingNotifyDuration" (stream_path.py's dispatch of "Save").
 
-Every call is logged with its method, version, parameters (the password and a cloud camera's
+Each of them needs the session's operation 17 (editing cameras; error 105 without it). Every
+call is logged with its method, version, parameters (the password and a cloud camera's
 client secret left out), the names that arrived encrypted and the server it was sent to ("crvId",
 0: the host, the only one that answers these calls). A "CamSaveAll" of a camera that a recording
 server owns (its record's "ownerCrvId") is passed on by the host: its entry names that server and
@@ -50,13 +52,17 @@ from aiohttp import web
 from cryptography.hazmat.primitives.asymmetric import padding
 
 import vsim
+from vsim import errors
 from vsim import model as server_model
 from vsim.failures import ControlError, Failures
-from vsim.handlers import camera_detail, camera_list, camera_optimization, made_cameras, stream_path, webapi_path
+from vsim.handlers import (camera_detail, camera_list, camera_optimization, made_cameras, sources, stream_path,
+                           webapi_path)
 
 RUNTIME = "camera_save_all_runtime"
 API = "BORV.Vantory.Camera"
 WIZARD_API = "BORV.Vantory.Camera.Wizard"
+# The operation a session needs to save a camera's settings.
+OPER_EDIT_CAMERA = 17
 _MAX_TEXT = 4096
 _MAX_BLOCKS = 64
 _METHODS = ("CamSaveAll", "SaveLiveviewParam", "SaveIntercom")
@@ -349,6 +355,8 @@ async def cam_save_all(ctx):
     entry = _log(ctx, "CamSaveAll", 2, params, encrypted, isinstance(data, dict) and "password" in data)
     if not isinstance(data, dict):
         return ctx.fail(120)
+    if not ctx.allows(OPER_EDIT_CAMERA):
+        return ctx.fail(errors.NO_PERMISSION)
     code = _failing(ctx.state, "CamSaveAll") or camera_optimization._failing(ctx.state, "save")
     if code:
         return ctx.fail(code)
@@ -362,13 +370,25 @@ async def cam_save_all(ctx):
         return error
     if "camParamChkList" in data:
         camera_optimization._runtime(ctx.state)["saveAlls"].append(data)
+    await _push_saved(ctx.state, cam_id)
     return ctx.ok({"camId": cam_id})
+
+
+async def _push_saved(state, cam_id):
+    """The camera list's record of a camera saved, pushed as the server pushes a changed camera
+    ("camUpdate"), so that every signed-in client's lists show the save."""
+    if camera_list.listed_camera(state, cam_id) is None:
+        return
+    source = next((c for c in sources.all_cameras(state) if c.get("id") == cam_id), None)
+    await camera_list.update_camera(state, {"id": cam_id}, dict(source) if source is not None else None)
 
 
 @vsim.api(API, "SaveLiveviewParam")
 async def save_liveview_param(ctx):
     params, encrypted = _plain_and_encrypted(ctx)
     _log(ctx, "SaveLiveviewParam", 8, params, encrypted)
+    if not ctx.allows(OPER_EDIT_CAMERA):
+        return ctx.fail(errors.NO_PERMISSION)
     code = _failing(ctx.state, "SaveLiveviewParam")
     if code:
         return ctx.fail(code)
@@ -386,6 +406,8 @@ def _save_intercom(ctx):
         return None
     params, encrypted = _plain_and_encrypted(ctx)
     _log(ctx, "Save", 9, params, encrypted)
+    if not ctx.allows(OPER_EDIT_CAMERA):
+        return ctx.fail(errors.NO_PERMISSION)
     code = _failing(ctx.state, "SaveIntercom")
     if code:
         return ctx.fail(code)

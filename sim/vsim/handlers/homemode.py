@@ -16,7 +16,10 @@ Sunday, 48 half hours each, "1" in home mode, "0" out of it) and the one-time sw
 ("onetime_enable_on"/"onetime_enable_time", "onetime_disable_on"/"onetime_disable_time", UTC
 seconds, 0 for none set).
 
-"Switch" takes "on" (bool) and records the manual reason. "SaveSchedule" takes
+"Switch" takes "on" (bool) and records the manual reason; on the host, a switch into or out of
+home mode runs the action rules of the event ("Vantory enters Home Mode" 20, "leaves" 21,
+handlers/rule_engine.py), and a rule's "Enter Home Mode" and "Leave Home Mode" actions switch
+it with reason 3, pushing the task as a switch does. "SaveSchedule" takes
 "mode_schedule_on" (bool) and "mode_schedule" (336 digits 0 or 1); "SaveOneTimeSwitch" the two
 flags (bool) and the two times (whole seconds, 0 to 4294967295); "SaveGeofence" "geo_lat" (-90
 to 90), "geo_lng" (-180 to 180), "geo_radius" (metres, 1 to 100000) and "geo_delay_time" (seconds,
@@ -85,6 +88,9 @@ def get_info(state, crv_id, _call):
     if found is None:
         return {"success": False, "error": {"code": 117}}
     return {"success": True, "data": copy.deepcopy(found)}
+
+
+BY_ACTION_RULE = 3
 
 
 def switch(state, crv_id, call):
@@ -332,10 +338,29 @@ _CHANGES = {(API, "Switch"), (API, "SaveSchedule"), (API, "SaveOneTimeSwitch"), 
 
 
 async def _host(ctx, api, method):
+    was = (record(ctx.state, 0) or {}).get("on")
     reply = _CALLS[(api, method)](ctx.state, 0, ctx.params)
     if reply["success"] and (api, method) in _CHANGES:
         await push_channel.broadcast(task_message(ctx.state))
+    if reply["success"] and (api, method) == (API, "Switch") and ctx.params["on"] != was:
+        # Entering or leaving home mode is an event of the host: its rules run.
+        from vsim.handlers import rule_engine  # pylint: disable=import-outside-toplevel
+        await rule_engine.fire(ctx.state, {"evtSrc": rule_engine.VANTORY,
+                                           "evtId": rule_engine.ENTERS_HOME_MODE if ctx.params["on"]
+                                           else rule_engine.LEAVES_HOME_MODE})
     return reply
+
+
+async def switch_by_rule(state, on) -> bool:
+    """An action rule's switch of the host's home mode; False when it is in that mode already.
+    It runs no further rules."""
+    found = record(state, 0)
+    if found is None or found.get("on") == on:
+        return False
+    found["on"] = on
+    found["reason"] = BY_ACTION_RULE
+    await push_channel.broadcast(task_message(state))
+    return True
 
 
 def task_message(state):

@@ -186,15 +186,9 @@ async def _push_loop(sim):
         if switch is None:
             return
         kind, payload = _push_frame(switch, switch["_random"])
-        for ws in list(push_channel._SOCKETS):
-            try:
-                if kind == "binary":
-                    await ws.send_bytes(payload)
-                else:
-                    await ws.send_str(payload)
+        for ws in push_channel.open_sockets():
+            if push_channel.offer(ws, payload):
                 switch["push_frames"] += 1
-            except (ConnectionResetError, ConnectionError, RuntimeError):
-                pass
 
 
 async def _ctl_set(request):

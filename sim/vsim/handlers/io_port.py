@@ -35,7 +35,10 @@ Failures are scripted with /__sim/script; the request log keeps every call.
 
 Test control (test mode only):
     POST /__sim/io_port {"camId": n, any of:
-        "di": {"idx": i, "trigger": 0 | 1}   an input changes (a held poll answers)
+        "di": {"idx": i, "trigger": 0 | 1}   an input changes (a held poll answers; the rules
+                                             of its event run, handlers/rule_engine.py; an
+                                             input the alert settings tick raises an alert
+                                             as it activates, handlers/alerts.py)
         "do": {"idx": i, "state": s}         an output's current state
         "unreadable": bool                   the outputs' states read -2
         "silent": bool                       polls of this camera get no answer while set
@@ -58,6 +61,8 @@ KEY = "io_port_runtime"
 EVENT_API = "BORV.Vantory.Camera.Event"
 DO_API = "BORV.Vantory.DigitalOutput"
 UNKNOWN_CAMERA = 117
+# The alert event of a digital input.
+DIGITAL_INPUT = 3
 MAX_POLL_MS = 30000
 
 _INPUTS = {
@@ -291,8 +296,16 @@ async def _ctl_set(request):
     camera = _camera(state, cam_id)
     if "di" in body:
         di = body["di"]
+        was = camera["inputs"][di["idx"]]["trigger"]
         camera["inputs"][di["idx"]]["trigger"] = di["trigger"]
         _changed(state, cam_id)
+        if bool(was) != bool(di["trigger"]):
+            # pylint: disable=import-outside-toplevel
+            from vsim.handlers import alert_settings, alerts, rule_engine
+            if di["trigger"] and alert_settings.input_alerts(state, cam_id, di["idx"]):
+                alerts.raise_alert(state, {"crvId": 0, "devType": 1, "cameraId": cam_id, "event": [DIGITAL_INPUT],
+                                           "port_idx": di["idx"]})
+            await rule_engine.input_changed(state, rule_engine.CAMERA, 0, cam_id, di["idx"], bool(di["trigger"]))
     if "do" in body:
         do = body["do"]
         list(outputs_of(state, cam_id).values())[do["idx"]]["current_state"] = do["state"]

@@ -68,7 +68,7 @@ Test control (test mode only):
                     1001; statuses, vendors, servers and addresses cycled; two ports each)
     POST /__sim/iomodule {"empty": true}    no module at all (the source store's list emptied)
     POST /__sim/iomodule {"input": {"id": n, "idx": i, "state": 0 or 1}}   an input changes (a
-                    held "PollingDI" answers)
+                    held "PollingDI" answers; the rules of its event run, handlers/rule_engine.py)
     POST /__sim/iomodule {"poll_at_once": true}   "PollingDI" answers at once from then on
     GET  /__sim/iomodule  {"modules": [the list as Enum answers it], "calls": {method: n},
                     "saves": [the "Save" calls, password left out], "polls": [the "PollingDI"
@@ -326,12 +326,6 @@ def _manager(ctx) -> bool:
     return user.get("userPriv") in (1, 2)
 
 
-def _allowed(ctx, oper: int) -> bool:
-    user = ctx.user or {}
-    flags = user.get("operations", ctx.state["stores"]["privileges"].get(str(user.get("userPriv")), ""))
-    return oper < len(flags) and flags[oper] == "0"
-
-
 def _shown(state, module_id):
     for module in modules(state):
         if module.get("id") == module_id:
@@ -377,7 +371,7 @@ async def delete(ctx):
     failed = _count(ctx, "Delete")
     if failed is not None:
         return failed
-    if not _allowed(ctx, 22):
+    if not ctx.allows(22):
         return ctx.fail(NO_RIGHT)
     ids = _ids(ctx)
     if ids is None:
@@ -898,8 +892,19 @@ async def _ctl_set(request):
         change = body.get("input")
         if not isinstance(change, dict) or any(_int(change.get(k)) is None for k in ("id", "idx", "state")):
             return web.json_response({"success": False, "error": {"code": INVALID}}, status=400)
+        record, _ = _find(state, change["id"])
+        port = (_ports(state, record)[change["idx"]] if record is not None
+                and 0 <= change["idx"] < len(_ports(state, record)) else None)
+        was = _input_state(state, record, change["idx"], port) if isinstance(port, dict) else None
         rt["inputs"][f"{change['id']}/{change['idx']}"] = change["state"]
         _wake(rt)
+        if was is not None and bool(was) != bool(change["state"]):
+            whole = _shown(state, change["id"]) or record
+            owner = whole.get("owner_crv_id", 0) or 0
+            from vsim.handlers import rule_engine  # pylint: disable=import-outside-toplevel
+            await rule_engine.input_changed(state, rule_engine.IO_MODULE, owner,
+                                            whole.get("id_on_rec_server") if owner else change["id"],
+                                            change["idx"], bool(change["state"]))
     if body.get("poll_at_once") is True:
         rt["poll_at_once"] = True
         _wake(rt)

@@ -56,12 +56,6 @@ def _is_int(value) -> bool:
     return isinstance(value, int) and not isinstance(value, bool)
 
 
-def _operation_allowed(ctx, oper: int) -> bool:
-    user = ctx.user or {}
-    flags = user.get("operations", ctx.state["stores"]["privileges"].get(str(user.get("userPriv")), ""))
-    return oper < len(flags) and flags[oper] == "0"
-
-
 def _is_manager(ctx) -> bool:
     return (ctx.user or {}).get("userPriv") in (1, 2)
 
@@ -173,9 +167,9 @@ async def layout_save(ctx):
     if layout_id >= 0 and existing is None:
         return ctx.fail(NO_SUCH_LAYOUT)
     if existing is None:
-        allowed = _operation_allowed(ctx, OPER_ADD_LAYOUT)
+        allowed = ctx.allows(OPER_ADD_LAYOUT)
     elif _is_manager(ctx):
-        allowed = _operation_allowed(ctx, OPER_EDIT_LAYOUT)
+        allowed = ctx.allows(OPER_EDIT_LAYOUT)
     else:
         allowed = bool(existing.get("privilege", 0) & 1)
     if not allowed:
@@ -213,7 +207,7 @@ async def layout_delete(ctx):
     if not isinstance(text, str) or not _FLAT.match(text) or ctx.param("appType") not in (0, 1) \
             or isinstance(ctx.param("appType"), bool) or not _is_int(ctx.param("archId")):
         return ctx.fail(errors.INVALID_PARAMETER)
-    if not _operation_allowed(ctx, OPER_ADD_LAYOUT):
+    if not ctx.allows(OPER_ADD_LAYOUT):
         return ctx.fail(errors.NO_PERMISSION)
     ids = [int(i) for i in text.split(",")]
     layouts = _layouts(ctx.state)

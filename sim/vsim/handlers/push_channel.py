@@ -4,6 +4,9 @@
 The websocket accepts a client whose "id" cookie names a signed-in session, or equals the
 session set for the test (with the "X-BORV-TOKEN" header equal to the set token when one is
 set); others get HTTP 403. The binary frames a client sends ("connectCrv=...") are logged.
+Every socket writes what is pushed to it from an outbox of its own (OUTBOX_BYTES): a push never
+waits for a client, and a client that lets too much wait is cut off. A session that ends
+(user_privilege.py) has its sockets closed (code 1000) once they have taken what is queued.
 
 Test control (test mode only):
     POST /__sim/push/session {"sid": ..., "token": ...}   the session the socket accepts
@@ -26,6 +29,8 @@ Test control (test mode only):
                                           with an empty "LongPollingData"
 """
 
+import asyncio
+import collections
 import json
 
 from aiohttp import WSMsgType, web
@@ -44,24 +49,109 @@ def _push(sim) -> dict:
     return state
 
 
-_SOCKETS = set()
+# What a socket may have waiting, in bytes: a client that lets more pile up (it stopped reading
+# its socket) is cut off, so that one slow client never holds the pushes of the others, nor the
+# call that pushed. Twice the client's bound on one message; a frame offered to an empty outbox
+# is taken whatever its size (a hostile server's oversized push).
+OUTBOX_BYTES = 16 * 1024 * 1024
+
+
+class _Outbox:
+    """The frames waiting for one push socket, written in order by a task of its own."""
+
+    def __init__(self, ws, transport):
+        self.ws = ws
+        self.transport = transport
+        self.frames = collections.deque()
+        self.size = 0
+        self.ready = asyncio.Event()
+        self.done = False
+        self.closing = False
+        self.task = asyncio.get_running_loop().create_task(self._write())
+
+    def offer(self, frame) -> bool:
+        """Queues a frame (text, bytes or CLOSE); False when the socket is gone or is cut off
+        now for the bytes it has not taken."""
+        if self.ws.closed or self.transport is None or self.transport.is_closing():
+            return False
+        size = len(frame) if frame is not CLOSE else 0
+        if self.frames and self.size + size > OUTBOX_BYTES:
+            self.cut_off()
+            return False
+        self.frames.append(frame)
+        self.size += size
+        self.ready.set()
+        return True
+
+    def finish(self):
+        """The socket is gone: the task ends once it has nothing left to write."""
+        self.done = True
+        self.ready.set()
+
+    def cut_off(self):
+        self.frames.clear()
+        self.size = 0
+        self.transport.abort()
+
+    async def _write(self):
+        try:
+            while True:
+                await self.ready.wait()
+                if self.done and not self.frames:
+                    return
+                while self.frames:
+                    frame = self.frames.popleft()
+                    if frame is CLOSE:
+                        self.closing = True
+                        await self.ws.close(code=1000)
+                        return
+                    self.size -= len(frame)
+                    if isinstance(frame, bytes):
+                        await self.ws.send_bytes(frame)
+                    else:
+                        await self.ws.send_str(frame)
+                self.ready.clear()
+        except (ConnectionError, RuntimeError):
+            return
+
+
+# Queued in place of a frame: the socket closes (code 1000) once the frames before it are sent.
+CLOSE = object()
+# The open sockets, each with its outbox.
+_SOCKETS = {}
 # The session ("id" cookie) each open socket was accepted for.
 _SOCKET_SIDS = {}
+
+
+async def _handed_over():
+    # An idle socket's task writes its frame on the loop's next turn: the frames of a call are
+    # on their way before its reply, as a server's are.
+    await asyncio.sleep(0)
+
+
+def offer(ws, frame) -> bool:
+    """Queues a frame (text or bytes) for one open push socket without waiting for it."""
+    outbox = _SOCKETS.get(ws)
+    return outbox is not None and outbox.offer(frame)
+
+
+def close_session(sid) -> None:
+    """Closes the push sockets of a session that ended, once they have taken what is queued."""
+    for ws, owner in list(_SOCKET_SIDS.items()):
+        if owner == sid:
+            offer(ws, CLOSE)
+
+
+def open_sockets() -> list:
+    return list(_SOCKETS)
 
 
 async def broadcast(message) -> int:
     """Sends a message (JSON-able) to every open push socket; a socket closing meanwhile is
     skipped. Returns how many sockets took it."""
     frame = json.dumps(message)
-    sent = 0
-    for ws in list(_SOCKETS):
-        if ws.closed:
-            continue
-        try:
-            await ws.send_str(frame)
-            sent += 1
-        except (ConnectionError, RuntimeError):
-            continue
+    sent = sum(1 for outbox in list(_SOCKETS.values()) if outbox.offer(frame))
+    await _handed_over()
     return sent
 
 
@@ -69,15 +159,9 @@ async def send_to_session(sid, message) -> int:
     """Sends a message (JSON-able) to the open push sockets of one session. Returns how many
     sockets took it."""
     frame = json.dumps(message)
-    sent = 0
-    for ws, owner in list(_SOCKET_SIDS.items()):
-        if owner != sid or ws.closed:
-            continue
-        try:
-            await ws.send_str(frame)
-            sent += 1
-        except (ConnectionError, RuntimeError):
-            continue
+    sent = sum(1 for ws, owner in list(_SOCKET_SIDS.items())
+               if owner == sid and offer(ws, frame))
+    await _handed_over()
     return sent
 
 
@@ -101,7 +185,7 @@ async def _socket(request):
     ws = web.WebSocketResponse(autoping=False)
     await ws.prepare(request)
     push["opened"] += 1
-    _SOCKETS.add(ws)
+    _SOCKETS[ws] = _Outbox(ws, request.transport)
     _SOCKET_SIDS[ws] = request.cookies.get("id")
     try:
         async for msg in ws:
@@ -114,8 +198,14 @@ async def _socket(request):
             elif msg.type == WSMsgType.ERROR:
                 break
     finally:
-        _SOCKETS.discard(ws)
+        outbox = _SOCKETS.pop(ws, None)
         _SOCKET_SIDS.pop(ws, None)
+        if outbox is not None:
+            outbox.finish()
+            if outbox.closing:
+                # The close ends the reading above before its frame is sent: the connection
+                # stays until it is.
+                await outbox.task
     return ws
 
 
@@ -162,9 +252,10 @@ async def _ctl_send(request):
     sockets = list(_SOCKETS)
     for ws in sockets:
         for frame in body.get("frames", []):
-            await ws.send_str(frame)
+            offer(ws, frame)
         if body.get("close"):
-            await ws.close(code=1000)
+            offer(ws, CLOSE)
+    await _handed_over()
     return web.json_response({"success": True, "data": {"sockets": len(sockets)}})
 
 

@@ -1,7 +1,9 @@
 """The host's rule engine: an event fired through the test control, or a call on an incoming
 webhook, runs every enabled action rule it matches, as the host does.
 
-A rule matches an event when it is a triggered rule ("ruleType" 0), it is due now by its
+While the host is in home mode and its home-mode profile applies its rules ("actrule_on"), only
+the rules of its "actrules" run ("-1" every rule; handlers/homemode.py). A rule matches an event
+when it is a triggered rule ("ruleType" 0), it is due now by its
 "actSchedule" (336 half hours from Sunday 00:00, UTC) and one of its events has the event's
 "evtSrc" and "evtId", the same server ("evtCrvId", 0 when missing) and, when the event names a
 device, that device ("evtDevId", or one of the ids of the text "evtDevIds"); an event that names
@@ -14,6 +16,9 @@ it with "evtId" -1), and a webhook event (source 13) by its "evtWebhookToken" al
   the outputs of handlers/digital_output.py, which pushes the switch (event task 33);
 - "Send notification" (source 4, 22) is recorded as a sent notification with its snapshot camera;
 - "Start action rule recording" and its stop (3, 13) of a camera set its recording state;
+- "Enter Home Mode" and "Leave Home Mode" (4, 15 and 16) switch the host's home mode
+  (handlers/homemode.py), which runs no further rules; the host's own switch ("Switch") fires
+  its event (4, 20 entering, 21 leaving);
 - any other action is recorded as run.
 
 Every rule that ran adds one entry to the history of handlers/action_rule.py, newest first, as
@@ -25,7 +30,10 @@ and off, tampering, audio, PIR, analytics, connection, enabled, disabled, interc
 device's ten, a door's and an access controller's, the host's home mode, an I/O module's, a
 transaction device's, a speaker's, an analytics task's and task group's (33), and the incoming
 webhook (13, by token). Events without a device (external device, home mode) leave "evtDevId" out.
-Every rule that runs gets a history entry and a record of the host's system log, "Action rule
+An input that changes through the test controls of handlers/io_port.py (a camera's) and
+handlers/iomodule.py (an I/O module's) fires its event as the device reports it: "activated"
+(6) or "deactivated" (18) of input index i, item i + 1, on the device's own server by its id
+there. Every rule that runs gets a history entry and a record of the host's system log, "Action rule
 [<name>] was triggered.", pushed as {"logUpdate": {"log": [[record]]}} (log_centre.py).
 
 Test control (test mode only):
@@ -53,6 +61,10 @@ OUTPUT_ON, OUTPUT_OFF = 10, 14
 # The editor's "Start action rule recording" and its stop; 1 and 2 enable and disable the camera.
 START_RECORD, STOP_RECORD = 3, 13
 SEND_NOTIFICATION = 22
+INPUT_ACTIVATED, INPUT_DEACTIVATED = 6, 18
+# The host's home-mode events and the actions that switch it.
+ENTERS_HOME_MODE, LEAVES_HOME_MODE = 20, 21
+ENTER_HOME_MODE, LEAVE_HOME_MODE = 15, 16
 CAMERA, EXTERNAL, VANTORY, IO_MODULE = 0, 1, 4, 7
 # The events the rule editor lists per "evtSrc" (the webhook's by token).
 EVENTS = {
@@ -155,10 +167,26 @@ async def _run_action(state, rt, rule, action) -> str:
         rt["notifications"].append({"ruleId": rule.get("id"), "ruleName": rule.get("name"),
                                     "snapshotCam": _int(action.get("actDevId"), 0)})
         return "notification"
+    if src == VANTORY and act in (ENTER_HOME_MODE, LEAVE_HOME_MODE):
+        from vsim.handlers import homemode  # pylint: disable=import-outside-toplevel
+        on = act == ENTER_HOME_MODE
+        switched = await homemode.switch_by_rule(state, on)
+        return "home mode " + ("entered" if on else "left") + ("" if switched else " already")
     if src == CAMERA and act in (START_RECORD, STOP_RECORD):
         rt["recording"][str(_int(action.get("actDevId"), 0))] = act == START_RECORD
         return "recording " + ("started" if act == START_RECORD else "stopped")
     return f"action {src}/{act}"
+
+
+def _active_in_home_mode(state):
+    """The ids (text) of the rules the host's home-mode profile leaves active while home mode is
+    on and the profile applies its rules; None when every rule is."""
+    from vsim.handlers import homemode  # pylint: disable=import-outside-toplevel
+    found = homemode.record(state, 0) or {}
+    text = found.get("actrules")
+    if found.get("on") is not True or found.get("actrule_on") is not True or text == "-1":
+        return None
+    return set(text.split(",")) if isinstance(text, str) else set()
 
 
 async def fire(state, fired, now=None) -> list:
@@ -166,9 +194,12 @@ async def fire(state, fired, now=None) -> list:
     now = int(time.time()) if now is None else now
     rules_rt = action_rule.runtime(state)
     rt = _runtime(state)
+    active = _active_in_home_mode(state)
     ran = []
     for rule in rules_rt["rules"]:
         if rule.get("ruleType") != 0 or not _due(rule, now):
+            continue
+        if active is not None and str(rule.get("id")) not in active:
             continue
         if not any(_matches(event, fired) for event in rule.get("events", [])):
             continue
@@ -184,6 +215,13 @@ async def fire(state, fired, now=None) -> list:
         log_centre.add_server_record(state, 0, "Action rule [%s] was triggered." % rule.get("name", ""))
         ran.append(rule.get("id"))
     return ran
+
+
+async def input_changed(state, src, crv_id, device, idx, active) -> list:
+    """Fires the event of a digital input that changed: "activated" (6) or "deactivated" (18)
+    of the camera's or I/O module's input at index idx, which a rule names as item idx + 1."""
+    return await fire(state, {"evtSrc": src, "evtId": INPUT_ACTIVATED if active else INPUT_DEACTIVATED,
+                              "evtCrvId": crv_id, "evtDevId": device, "evtItem": idx + 1})
 
 
 def webhook_tokens(state) -> set:

@@ -8,6 +8,7 @@ AES-256-CBC, MD5 key derivation) the form data with "account", "passwd", an opti
 "otp_code" and the server time under the "ciphertoken" name. Answers {sid, did} or:
     400 unknown account or wrong password    403 one-time code needed
     404 wrong one-time code                  407 server time missing or off by over 600 s
+    401 an account the users app holds disabled or expired (user_privilege.py)
     other codes of 401-411: its "session" record's "auth_error" (data/seed_accounts.json)
 An account with "otp" needs its code unless the request's "device_id" is one of its trusted
 devices; "enable_device_token" = "yes" with a right code trusts a new device ("did").
@@ -36,7 +37,7 @@ from cryptography.hazmat.primitives.asymmetric import padding
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
 import vsim
-from vsim.handlers import webapi_path
+from vsim.handlers import user_privilege, webapi_path
 
 KEY = "session"
 _SIDS = itertools.count(1)
@@ -104,6 +105,9 @@ def _login(ctx):
     user = ctx.state.user(account)
     if user is None or user.get("password") != secret.get("passwd"):
         return _fail(400)
+    status = user_privilege.account_status(ctx.state, account)
+    if status is not None and status not in user_privilege.ENABLED:
+        return _fail(401)
     extra = data["accounts"].get(account, {})
     if extra.get("auth_error"):
         return _fail(extra["auth_error"])

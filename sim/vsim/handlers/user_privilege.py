@@ -25,7 +25,8 @@ The host's accounts are those of data/seed_accounts.json, each written once: its
         one with it true; a new or edited profile's name that another profile has, letter case
         ignored, is refused with 419), "DeleteProfile" ("id" a list joined by ","; the built-in
         profiles 1 and 2 are refused with 120), "DeleteGroup", "SaveGroup"; each pushes
-        {"userUpdate": true} on success. "userPwd" and "userConfirmPwd" count only inside the
+        {"userUpdate": true} on success; they need an administrator's session (105 for any
+        other). "userPwd" and "userConfirmPwd" count only inside the
         encrypted block: one sent in the clear is refused with 3308 and recorded.
     "BORV.Core.User" / "BORV.Core.Group" "list" v1  the storage server's local names
     "BORV.Vantory.PersonalSettings.Photo" "Load" v1  "filename", "t": a PNG made from the name
@@ -44,12 +45,16 @@ The host's accounts are those of data/seed_accounts.json, each written once: its
         Any other mode is refused with 120. Every deletion is kept in "deleted".
 Recording server 3 answers "Enum" (through the redirect) with its own two accounts.
 An account "CreateUser" made signs in (session.py's "Login") with its password and name as they
-stand, while it is enabled (status 1 or 4); its sessions have the class ("userPriv" 2 for a
+stand; its sessions have the class ("userPriv" 2 for a
 manager profile, 4 for a spectator one) and the operations ("INA_OPER": the class's, then each
 operation "authPrivOper" lists) of the profile it holds, and sees only the servers, cameras,
 I/O modules, doors, speakers, e-maps and layouts that profile's object lists grant
-(object_access.py). A password "EditUser" sets for another
-local account is that account's sign-in password.
+(object_access.py). Every account, those of seed_accounts.json too, signs in only while the
+users app holds it enabled (status 1 or 4; "Login" answers 401 for a disabled or expired one,
+400 for a deleted one), under the name and with the password set here last; the sessions of an
+account deleted or disabled here end (their calls answer 106) and their push sockets close after
+the change's "userUpdate". What other apps keep on an account's sign-in record (its desktop
+document) outlasts every change here.
 The doors, speakers, speaker groups and e-maps a profile's object lists name ("Enum" "ProfList")
 are the devices the device lists serve, under their ids and names: the doors of every server
 (source_tree.py), the speakers, speaker groups and e-maps of sources.json. Every profile lists
@@ -100,8 +105,8 @@ import struct
 from aiohttp import web
 
 import vsim
+from vsim import errors, wire
 from vsim import model as server_model
-from vsim import wire
 from vsim.context import WrittenReply, settle
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, webapi_path
@@ -719,13 +724,18 @@ async def _mutate(ctx, change):
         return ctx.fail(code)
     if ctx.version != 2:
         return ctx.fail(104)
+    if (ctx.user or {}).get("userPriv") != ADMINISTRATOR:
+        return ctx.fail(errors.NO_PERMISSION)
     if record["clear"]:
         return ctx.fail(WRONG_PASSWORD)
     result = change(rt, params)
     if isinstance(result, int):
         return ctx.fail(result)
-    sync_sign_in(ctx.state)
+    ended = sync_sign_in(ctx.state)
     await _changed(ctx)
+    # A session that ended takes the change's push, then its push socket closes.
+    for sid in ended:
+        push_channel.close_session(sid)
     return ctx.ok(result if isinstance(result, dict) else None) if result is not None else ctx.ok()
 
 
@@ -771,6 +781,7 @@ def _create_user(rt, p, state=None):
 # Signing in as an account of this module -----------------------------------------------------
 SPECTATOR_PRIV = 4
 MANAGER_PRIV = 2
+ADMINISTRATOR = 1
 
 
 def _operations(state, profile) -> str:
@@ -787,29 +798,66 @@ def _operations(state, profile) -> str:
     return "".join(flags)
 
 
-def sync_sign_in(state) -> None:
-    """Keeps the sign-in records (state "users") of the accounts this module made in step with
-    them: an enabled account signs in with its password, under its name, with the class and the
-    operations of the profile it holds; a deleted, disabled or expired one does not sign in. A
-    password set here for another local account is its sign-in password from then on."""
+ENABLED = (1, 4)
+
+
+def account_status(state, name):
+    """The users app's status of the account that signs in as name, or None for a name it does
+    not hold (and for every name of a server without the users app's data)."""
+    if state.get(RUNTIME) is None and state.get(KEY) is None:
+        return None
+    account = _find(_runtime(state), name)
+    return account.get("status") if account is not None else None
+
+
+def sync_sign_in(state) -> list:
+    """Keeps the sign-in records (state "users") in step with the accounts of this module, by
+    uid: an account made here signs in with its password, under its name, with the class and
+    the operations of the profile it holds; an account renamed here signs in under its new name,
+    a deleted one not at all, and a set password is its sign-in password from then on. A record
+    keeps what other apps saved on it (the desktop document, uploaded images). The sessions of an
+    account deleted or disabled here end (their ids are answered); "Login" refuses it."""
     rt = _runtime(state)
     records = state["users"]["users"]
     made = set(rt["made"])
-    records[:] = [r for r in records if not r.get("made_here")]
+    accounts = {a["uid"]: a for a in rt["accounts"]}
+    before = {r.get("name") for r in records}
+    kept = []
+    for record in records:
+        if "uid" not in record:
+            # No account of this module: the module neither changes nor removes it.
+            kept.append(record)
+            continue
+        account = accounts.get(record["uid"])
+        if account is None or (record.get("made_here") and account["user"] not in made):
+            continue
+        record["name"] = account["user"]
+        kept.append(record)
+    listed = {r.get("uid") for r in kept}
     for account in rt["accounts"]:
+        if account["user"] in made and account["uid"] not in listed:
+            kept.append({"uid": account["uid"], "made_here": True})
+    for record in kept:
+        account = accounts.get(record.get("uid"))
+        if account is None:
+            continue
         name = account["user"]
-        if name not in made or account.get("status") not in (1, 4):
+        if name in rt["passwords"]:
+            record["password"] = rt["passwords"][name]
+        if not record.get("made_here"):
             continue
         profile = _profile(rt, account.get("privProfileId")) or {}
-        records.append({"name": name, "uid": account["uid"], "password": rt["passwords"].get(name, ""),
-                        "userPriv": MANAGER_PRIV if profile.get("privilege") == 1 else SPECTATOR_PRIV,
-                        "operations": _operations(state, profile), "description": account.get("fullname", ""),
-                        "objects": {key: copy.deepcopy(profile[key]) for key in object_access.PROFILE_LISTS
-                                    if isinstance(profile.get(key), list)},
-                        "made_here": True})
-    for record in records:
-        if not record.get("made_here") and record.get("name") in rt["passwords"]:
-            record["password"] = rt["passwords"][record["name"]]
+        record.update({"name": name, "userPriv": MANAGER_PRIV if profile.get("privilege") == 1 else SPECTATOR_PRIV,
+                       "operations": _operations(state, profile), "description": account.get("fullname", ""),
+                       "objects": {key: copy.deepcopy(profile[key]) for key in object_access.PROFILE_LISTS
+                                   if isinstance(profile.get(key), list)}})
+    records[:] = kept
+    gone = before - {r["name"] for r in kept}
+    disabled = {a["user"] for a in rt["accounts"] if a.get("status") not in ENABLED}
+    ended = [sid for sid, session in state.sessions.items() if session.get("user") in gone | disabled]
+    for sid in ended:
+        del state.sessions[sid]
+    return ended
 
 
 def _edit_user(rt, p):

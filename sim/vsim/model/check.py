@@ -27,6 +27,10 @@ problems(state) names, one line each, what the fixture files say that the server
   for one family writes another status, which that family alone would then show;
 - an account whose users-app record ("privilege") and options record ("options") give it
   another kind ("authType") or language ("lang"), or one other than its own;
+- a host camera's digital input that the alert settings call otherwise than the camera's ports
+  (the live view's "camosd" "io_list", by port index), where both name it;
+- two accounts of one uid, which the server tells apart by it (the users app's changes reach
+  an account's sign-in by its uid);
 - an I/O module whose status an object list writes ("authIOList" of the notification schedule's
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
@@ -697,6 +701,29 @@ def problems(state) -> List[str]:
             if len({repr(value) for _, value in given}) > 1:
                 out.append(f"seed_accounts: account {account.get('name')} is given \"{member}\" "
                            + ", ".join(f"{value!r} by {where}" for where, value in given))
+    ports = {key: {p.get("idx"): p.get("name") for p in camera.get("io_list", [])
+                   if isinstance(p, dict) and p.get("io_type") == 3}
+             for key, camera in ((state.get("liveview_outputs") or {}).get("camosd") or {}).items()
+             if isinstance(camera, dict) and isinstance(camera.get("io_list"), list)}
+    for device in (state.get("alert_settings") or {}).get("devices", []):
+        if not isinstance(device, dict) or device.get("devType") != 1 or device.get("crvId", 0) != 0:
+            continue
+        inputs = ports.get(str(device.get("camIdOnHost")), {})
+        for event in device.get("events", []):
+            if not isinstance(event, dict) or event.get("eventId") != 3 or "diName" not in event:
+                continue
+            own = inputs.get(event.get("index"))
+            if own is not None and own != event["diName"]:
+                out.append(f"alert_settings: camera {device.get('camIdOnHost')}'s input {event.get('index')} is "
+                           f"called \"{event['diName']}\", its ports' \"{own}\"")
+    by_uid = {}
+    for account in (state.get("seed_accounts") or {}).get("accounts", []):
+        uid = _int((account.get("user") or {}).get("uid")) if isinstance(account, dict) else None
+        if uid is not None:
+            by_uid.setdefault(uid, []).append(str(account.get("name")))
+    for uid, names in sorted(by_uid.items()):
+        if len(names) > 1:
+            out.append(f"seed_accounts: accounts {', '.join(names)} share uid {uid}")
     seeded = {(m.get("id"), m.get("owner_crv_id") or 0): m for m in
               (state.get("seed_iomodules") or {}).get("iomodules", []) if isinstance(m, dict) and "status" in m}
     for where, module_id, server, status in _module_statuses(state):
