@@ -393,9 +393,13 @@ function(vantory_self_contained target)
   # Core. The client's side of bench_StartUp, started by turns with the program linked so, 500
   # times each, reached its first static constructor 0.06 ms sooner (6.08 against 6.15 ms);
   # linked with the layers alone (a constructor that ends the process), 0.1 ms (4.71 against 4.82).
-  target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed"
-                      "$<TARGET_FILE:Qt5::Widgets>" "$<TARGET_FILE:Qt5::Gui>" "$<TARGET_FILE:Qt5::Core>" -lstdc++
-                      "LINKER:--pop-state")
+  # The sanitizer builds keep the order their compiler gives: a sanitizer's run-time library
+  # shared with the program must come before every other.
+  if(NOT (VANTORY_ASAN OR VANTORY_TSAN OR VANTORY_FUZZ))
+    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed"
+                        "$<TARGET_FILE:Qt5::Widgets>" "$<TARGET_FILE:Qt5::Gui>" "$<TARGET_FILE:Qt5::Core>" -lstdc++
+                        "LINKER:--pop-state")
+  endif()
   if(VANTORY_PACKED_RELOCS)
     # Half of the program's 100,000 relocations are of its own addresses (vtables, tables of
     # pointers). Packed (DT_RELR) they are a bitmap of a few kilobytes, where one 24-byte record
