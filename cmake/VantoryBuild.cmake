@@ -385,6 +385,21 @@ function(vantory_self_contained target)
     target_sources(${target} PRIVATE ${extra})
   endif()
   target_link_options(${target} PRIVATE "LINKER:--as-needed")
+  # The program's libraries in the order a program of Qt Widgets alone has them: Qt Widgets, Gui,
+  # Core and the C++ library first, the others (JSON, X11, Qt WebSockets and Network) after them.
+  # The dynamic loader looks a symbol up through the libraries in that order, and most of the
+  # start's look-ups (the program's own and those of every library it loads) find Qt Core's and
+  # the C++ library's: in the order of the layers' dependencies, four libraries stood before Qt
+  # Core. The client's side of bench_StartUp, started by turns with the program linked so, 500
+  # times each, reached its first static constructor 0.06 ms sooner (6.08 against 6.15 ms);
+  # linked with the layers alone (a constructor that ends the process), 0.1 ms (4.71 against 4.82).
+  # The sanitizer builds keep the order their compiler gives: a sanitizer's run-time library
+  # shared with the program must come before every other.
+  if(NOT (VANTORY_ASAN OR VANTORY_TSAN OR VANTORY_FUZZ))
+    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed"
+                        "$<TARGET_FILE:Qt5::Widgets>" "$<TARGET_FILE:Qt5::Gui>" "$<TARGET_FILE:Qt5::Core>" -lstdc++
+                        "LINKER:--pop-state")
+  endif()
   if(VANTORY_PACKED_RELOCS)
     # Half of the program's 100,000 relocations are of its own addresses (vtables, tables of
     # pointers). Packed (DT_RELR) they are a bitmap of a few kilobytes, where one 24-byte record
