@@ -2,9 +2,10 @@
 // title (bold, its arrow following the collapsed state, and a plain push button's frame, ground
 // and text in the other states), a keyboard line edit's toggle (dark images on a dark edit,
 // light ones otherwise, while the clear button keeps its own), a floating scroll bar (no arrow
-// buttons), a plain scroll bar (its handle the part that stands out, where its value puts it) and
-// a plain push button (framed, unlike any subclass). Each row checks what the
-// widget shows in the real application sheet, beside a neighbour the rule must leave alone.
+// buttons, and a dim handle over the main menu's dark sheet), a plain scroll bar (its handle the
+// part that stands out, where its value puts it) and a plain push button (framed, unlike any
+// subclass). Each row checks what the widget shows in the real application sheet, beside a
+// neighbour the rule must leave alone.
 
 #include <QImage>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "widget/itemview/BorvListView.h"
 #include "widget/keyboard/BorvKbdLineEdit.h"
 #include "widget/panel/BorvPanel.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
 
 namespace {
 
@@ -232,6 +234,44 @@ private slots:
         bar->setRange(0, 100);
         bar->resize(12, 200);
         QCOMPARE(SheetPickedAddLineHeight(bar) == 0, floating);
+    }
+
+    // Over the main menu's dark sheet a floating bar's handle is dim: the kit's grey one glared
+    // there as a white bar across the icon grid. Elsewhere it keeps the kit's grey.
+    void floatingHandleOverMainMenu_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("dim");
+        QTest::newRow("main menu") << QStringLiteral("MainMenu") << true;
+        QTest::newRow("another window") << QStringLiteral("LogWindow") << false;
+    }
+    void floatingHandleOverMainMenu()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, dim);
+        QWidget window;
+        window.setObjectName(host);
+        auto *list = new QListWidget(&window);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        new BorvFloatScrollBar(list->verticalScrollBar(), list, list->viewport(), QPoint());
+        for (int row = 0; row < 40; ++row) {
+            list->addItem(QStringLiteral("App %1").arg(row));
+        }
+        list->resize(200, 300);
+        window.resize(200, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar *bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        // The handle at the bar's top, over the menu's nearly black ground.
+        QImage image(bar->size(), QImage::Format_ARGB32);
+        image.fill(QColor(12, 14, 18));
+        {
+            QPainter painter(&image);
+            painter.drawImage(0, 0, SheetPickedGrab(bar));
+        }
+        const QColor handle = image.pixelColor(image.width() / 2, 20);
+        QCOMPARE(handle.lightnessF() < 0.5, dim);
     }
 
     // A plain bar's handle is the darker part, at the end its value puts it: the toolkit's own
