@@ -2,12 +2,13 @@
 // title (bold, its arrow following the collapsed state, and a plain push button's frame, ground
 // and text in the other states), a keyboard line edit's toggle (dark images on a dark edit,
 // light ones otherwise, while the clear button keeps its own), a floating scroll bar (no arrow
-// buttons, and a dim handle over the main menu's dark sheet), a plain scroll bar (its handle the
-// part that stands out, where its value puts it) and a plain push button (framed, unlike any
-// subclass). Each row checks what the widget shows in the real application sheet, beside a
-// neighbour the rule must leave alone.
+// buttons, and a dim handle over the main menu's dark sheet), a plain label (grey while
+// disabled), a plain scroll bar (its handle the part that stands out, where its value puts it)
+// and a plain push button (framed, unlike any subclass). Each row checks what the widget shows in
+// the real application sheet, beside a neighbour the rule must leave alone.
 
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "widget/button/BorvBaseButton.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/keyboard/BorvKbdLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/panel/BorvPanel.h"
 #include "widget/scroll/BorvFloatScrollBar.h"
 
@@ -272,6 +274,37 @@ private slots:
         }
         const QColor handle = image.pixelColor(image.width() / 2, 20);
         QCOMPARE(handle.lightnessF() < 0.5, dim);
+    }
+
+    // A plain label greys while it is disabled, itself or with its page, as the kit's labels do.
+    void disabledLabel_data()
+    {
+        QTest::addColumn<bool>("kit");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("grey");
+        QTest::newRow("plain label") << false << 0 << false;
+        QTest::newRow("plain label disabled") << false << 1 << true;
+        QTest::newRow("plain label on a disabled page") << false << 2 << true;
+        QTest::newRow("kit label disabled") << true << 1 << true;
+    }
+    void disabledLabel()
+    {
+        QFETCH(bool, kit);
+        QFETCH(int, how);
+        QFETCH(bool, grey);
+        QWidget window;
+        auto *page = new QWidget(&window);
+        QLabel *label = kit ? new BorvElideLabel(page) : new QLabel(page);
+        label->setText(QStringLiteral("Port"));
+        label->resize(80, 24);
+        label->setEnabled(how != 1);
+        page->setEnabled(how != 2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        label->ensurePolished();
+        const QColor text = label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                                   QPalette::WindowText);
+        QCOMPARE(text == QColor(0xA8, 0xAB, 0xAD), grey);
     }
 
     // A plain bar's handle is the darker part, at the end its value puts it: the toolkit's own
