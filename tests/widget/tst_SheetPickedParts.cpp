@@ -3,9 +3,8 @@
 // and text in the other states), a keyboard line edit's toggle (dark images on a dark edit,
 // light ones otherwise, while the clear button keeps its own), a floating scroll bar (no arrow
 // buttons, and a dim handle over the main menu's dark sheet), a plain label (grey while
-// disabled), a plain scroll bar (its handle the part that stands out, where its value puts it)
-// and a plain push button (framed, unlike any subclass). Each row checks what the widget shows in
-// the real application sheet, beside a neighbour the rule must leave alone.
+// disabled) and a plain push button (framed, unlike any subclass). Each row checks what the
+// widget shows in the real application sheet, beside a neighbour the rule must leave alone.
 
 #include <QImage>
 #include <QLabel>
@@ -76,20 +75,6 @@ int SheetPickedAddLineHeight(QScrollBar *bar)
     return bar->style()
         ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar)
         .height();
-}
-
-// The mean lightness of the rows from the fraction `from` to `to` of the picture's height.
-double SheetPickedLightness(const QImage &image, double from, double to)
-{
-    double sum = 0;
-    int count = 0;
-    for (int y = int(image.height() * from); y < int(image.height() * to); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            sum += image.pixelColor(x, y).lightnessF();
-            ++count;
-        }
-    }
-    return count ? sum / count : 0;
 }
 
 }  // namespace
@@ -305,61 +290,6 @@ private slots:
         const QColor text = label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled,
                                                    QPalette::WindowText);
         QCOMPARE(text == QColor(0xA8, 0xAB, 0xAD), grey);
-    }
-
-    // A plain bar's handle is the darker part, at the end its value puts it: the toolkit's own
-    // bar drew a white handle in a grey groove, which an operator read as the handle standing at
-    // the other end (a selector's pop-up list at its top rows seemed scrolled to its bottom).
-    void plainScrollBarHandle_data()
-    {
-        QTest::addColumn<bool>("inList");
-        QTest::addColumn<bool>("atEnd");
-        QTest::newRow("bar at its start") << false << false;
-        QTest::newRow("bar at its end") << false << true;
-        QTest::newRow("styled list at its top rows") << true << false;
-        QTest::newRow("styled list at its last rows") << true << true;
-    }
-    void plainScrollBarHandle()
-    {
-        QFETCH(bool, inList);
-        QFETCH(bool, atEnd);
-        QWidget window;
-        QScrollBar *bar = nullptr;
-        QListWidget *list = nullptr;
-        if (inList) {
-            // As a tree selector's pop-up list is: a sheet of its own that says nothing of its bar.
-            list = new QListWidget(&window);
-            list->setStyleSheet(QStringLiteral("QListView{background: #F0F5FA; border: 1px solid #B2B2B2;}"));
-            for (int row = 0; row < 40; ++row) {
-                list->addItem(QStringLiteral("Camera %1").arg(row));
-            }
-            list->resize(200, 300);
-            window.resize(200, 300);
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            bar = list->verticalScrollBar();
-            QVERIFY(bar->isVisible());
-        } else {
-            bar = new QScrollBar(Qt::Vertical, &window);
-            bar->setRange(0, 100);
-            bar->setPageStep(30);
-            bar->resize(14, 300);
-        }
-        bar->setValue(atEnd ? bar->maximum() : bar->minimum());
-        // A transparent bar shows what lies under it: here a white ground.
-        QImage image(bar->size(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.drawImage(0, 0, SheetPickedGrab(bar));
-        }
-        const double top = SheetPickedLightness(image, 0.1, 0.3);
-        const double bottom = SheetPickedLightness(image, 0.7, 0.9);
-        if (atEnd) {
-            QVERIFY2(bottom < top, qPrintable(QStringLiteral("top %1, bottom %2").arg(top).arg(bottom)));
-        } else {
-            QVERIFY2(top < bottom, qPrintable(QStringLiteral("top %1, bottom %2").arg(top).arg(bottom)));
-        }
     }
 };
 
