@@ -42,6 +42,13 @@ void DownloadHistoryDialog::PlaceOnDesktop()
     if (!area.isValid()) {
         return;
     }
+    // The list's least size, as far as the desktop allows: at scale 2 on a full-HD screen the
+    // desktop is smaller than it, and the window ran past the screen's right and bottom edges.
+    const QSize least = m_pWidget->minimumSize();
+    if (least.width() > area.width() || least.height() > area.height()) {
+        m_pWidget->setMinimumSize(least.boundedTo(area.size()));
+        setMinimumSize(minimumSize().boundedTo(area.size()));
+    }
     QRect frame(QPoint(0, 0), size().boundedTo(area.size()));
     frame.moveCenter(area.center());
     if (frame.size() != size()) {

@@ -14,7 +14,8 @@ class DownloadHistoryDialog : public QWidget
 public:
     DownloadHistoryDialog();
     DownloadHistoryWidget *GetWidget() const { return m_pWidget; }
-    // Centres the window on the desktop area of the client's screen under the pointer.
+    // Centres the window on the desktop area of the client's screen under the pointer, no larger
+    // than that area (the list's least size yields to a smaller desktop).
     void PlaceOnDesktop();
 
 private:

@@ -41,7 +41,9 @@
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 #include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace {
 
@@ -323,6 +325,36 @@ private slots:
         QCOMPARE(tasks[0].m_FileType, fileType);
         QCOMPARE(tasks[0].m_JsonParams["offsetTimeMs"].asInt(), offset * 1000);
         QCOMPARE(tasks[0].m_JsonParams["playTimeMs"].asInt(), length * 1000);
+    }
+
+    // Opened modal over the list it came from, as the recording list opens it, in a desktop of
+    // the height a full-HD screen's taskbar leaves at scale 1 of a 1280 x 660 client: an end
+    // before the start is refused with its note beside the times (growing the row for the note
+    // once gave the row back in the middle, and the client crashed).
+    void refusedOverTheList()
+    {
+        FakeMainDialog main({QRect(0, 0, 1280, 660)}, 40);
+        main.show();
+        BorvAppWindow list(BORV_APP(0), 0, nullptr);
+        list.resize(1280, 620);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        auto *window = new BorvClipsDownloadWidget(LobbyHour(), REC_EVENT_RECORDING, 1);
+        QPointer<BorvClipsDownloadWidget> guard(window);
+        auto closeLater = qScopeGuard([&] {
+            if (guard)
+                guard->close();
+        });
+        OpenModalWin(&list, window);
+        window->GetRangeRadio()->click();
+        TypeInto(window->GetEndField()->GetHourField(), QStringLiteral("09"), window->GetSaveAsField());
+        window->SlotStartDownload();
+        QCoreApplication::processEvents();
+        QVERIFY(Tasks().isEmpty());
+        QVERIFY(!guard.isNull());
+        QWidget *refused = ShownReasonField(window);
+        QVERIFY(refused);
+        QCOMPARE(ShownReason(window), StrTable::LoadStr(StrTable::event_event_time_range_error));
     }
 
     void fieldReadsTheWallClock_data()

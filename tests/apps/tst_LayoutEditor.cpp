@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <memory>
 
 #include "apps/liveview/layouteditor/BaseLayoutEditor.h"
@@ -216,6 +217,8 @@ private slots:
     void completedLayoutReadAlone();
     void handedOverList_data();
     void handedOverList();
+    void narrowDesktop_data();
+    void narrowDesktop();
 
 private:
     // Shows the editor modal over an app window, as its owner does.
@@ -1136,6 +1139,54 @@ void TestLayoutEditor::handedOverList()
     }
     QCOMPARE(handed.GetCurLayoutIdx(), copied.GetCurLayoutIdx());
     QCOMPARE(handed.GetLayoutPanel()->GetRowCnt(), count);
+}
+
+// On a desktop narrower than the editor's least width (1920 pixels at scale 2 give 960) the
+// window is as wide as the desktop: the form yields, with the type buttons closer together and
+// the grid narrower, so that the grid and every type button stay inside the window. A window of
+// the least width keeps the buttons' spacing of 15 and the grid's least width.
+void TestLayoutEditor::narrowDesktop_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<int>("width");
+    QTest::newRow("live view, 960 wide") << int(LAYOUT_APP_LIVEVIEW) << 960;
+    QTest::newRow("timeline, 960 wide") << int(LAYOUT_APP_TIMELINE) << 960;
+    QTest::newRow("live view, least width") << int(LAYOUT_APP_LIVEVIEW) << 1100;
+}
+
+void TestLayoutEditor::narrowDesktop()
+{
+    QFETCH(int, app);
+    QFETCH(int, width);
+    TestEditor editor{LAYOUT_APP_TYPE(app)};
+    // As the window fits itself to a smaller desktop (BorvBaseWindow::FitInScreen).
+    editor.setMinimumSize(width, 560);
+    editor.resize(width, 560);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCoreApplication::processEvents();
+    LayoutForm *form = editor.GetLayoutForm();
+    const QRect inside = editor.rect();
+    QWidget *display = form->GetLayoutDisplay();
+    const QRect grid(display->mapTo(&editor, QPoint()), display->size());
+    QVERIFY2(inside.contains(grid),
+             qPrintable(QStringLiteral("grid %1..%2 in %3").arg(grid.left()).arg(grid.right()).arg(width)));
+    QList<QRadioButton *> shown;
+    for (LAYOUT_TYPE type : form->GetShownLayoutTypes()) {
+        QRadioButton *button = form->GetLayoutTypeBtn(type);
+        const QRect place(button->mapTo(&editor, QPoint()), button->size());
+        QVERIFY2(inside.contains(place),
+                 qPrintable(QStringLiteral("type %1 at %2").arg(type).arg(place.right())));
+        shown << button;
+    }
+    QVERIFY(shown.size() > 2);
+    std::sort(shown.begin(), shown.end(), [](QRadioButton *a, QRadioButton *b) { return a->x() < b->x(); });
+    if (width >= 1100) {
+        QCOMPARE(shown[1]->x() - shown[0]->geometry().right() - 1, 15);
+        const QSize least =
+            GetSkinInstance()->GetSize(SKIN_MODULE::LAYOUT, SKIN_LAYOUT::LAYOUT_DISPLAY_WIDGET_MIN_SIZE);
+        QVERIFY(display->width() >= least.width());
+    }
 }
 
 QTEST_MAIN(TestLayoutEditor)

@@ -3,8 +3,10 @@
 // into the rows the list had), the
 // buttons over every kind of selection (signed in or not), what the folder and open commands
 // point at, the clean-up of a row that ends, and the commands handed to the manager.
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMap>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +21,7 @@
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvFlatButton.h"
+#include "widget/interface/ScreenBaseIf.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -461,6 +464,30 @@ private slots:
         list.GetButton(DownloadHistoryWidget::DH_BTN_REMOVE)->click();
         QTRY_COMPARE(list.GetModel()->rowCount(), 3);
         QCOMPARE(FileDownloadMgr::GetHistoryMgr()->GetDownLoadHistory().size(), 3);
+    }
+
+    // On a desktop smaller than the list's least size (1140 x 660; scale 2 on a full-HD screen
+    // leaves 960 x 560) the window opens no larger than it, its title and edges on the screen.
+    void opensInsideASmallDesktop()
+    {
+        const QRect desktop = m_dialog->GetScreen(0)->GetDesktopRect();
+        const QRect system = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect area =
+            QRect(m_dialog->mapToGlobal(desktop.topLeft()), desktop.size()).intersected(system);
+        QVERIFY(area.width() < 1140 || area.height() < 660);
+        DownloadHistoryDialog *dialog = DownloadHistoryWidget::ShowAndRaise();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // As large as the desktop at most (the platform's frame around it aside), and centred on it.
+        QVERIFY2(dialog->width() <= area.width() && dialog->height() <= area.height(),
+                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                .arg(dialog->width())
+                                .arg(dialog->height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        QVERIFY(area.contains(dialog->geometry().center()));
+        QPointer<DownloadHistoryDialog> gone(dialog);
+        dialog->close();
+        QTRY_VERIFY(gone.isNull());
     }
 
     void showAndRaiseReusesTheWindow()

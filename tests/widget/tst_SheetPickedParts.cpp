@@ -2,10 +2,13 @@
 // title (bold, its arrow following the collapsed state, and a plain push button's frame, ground
 // and text in the other states), a keyboard line edit's toggle (dark images on a dark edit,
 // light ones otherwise, while the clear button keeps its own), a floating scroll bar (no arrow
-// buttons) and a plain push button (framed, unlike any subclass). Each row checks what the
+// buttons, and a dim handle over the main menu's dark sheet), a plain label (grey while
+// disabled) and a plain push button (framed, unlike any subclass). Each row checks what the
 // widget shows in the real application sheet, beside a neighbour the rule must leave alone.
 
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,7 +19,9 @@
 #include "widget/button/BorvBaseButton.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/keyboard/BorvKbdLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/panel/BorvPanel.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
 
 namespace {
 
@@ -216,6 +221,75 @@ private slots:
         bar->setRange(0, 100);
         bar->resize(12, 200);
         QCOMPARE(SheetPickedAddLineHeight(bar) == 0, floating);
+    }
+
+    // Over the main menu's dark sheet a floating bar's handle is dim: the kit's grey one glared
+    // there as a white bar across the icon grid. Elsewhere it keeps the kit's grey.
+    void floatingHandleOverMainMenu_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("dim");
+        QTest::newRow("main menu") << QStringLiteral("MainMenu") << true;
+        QTest::newRow("another window") << QStringLiteral("LogWindow") << false;
+    }
+    void floatingHandleOverMainMenu()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, dim);
+        QWidget window;
+        window.setObjectName(host);
+        auto *list = new QListWidget(&window);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        new BorvFloatScrollBar(list->verticalScrollBar(), list, list->viewport(), QPoint());
+        for (int row = 0; row < 40; ++row) {
+            list->addItem(QStringLiteral("App %1").arg(row));
+        }
+        list->resize(200, 300);
+        window.resize(200, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar *bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        // The handle at the bar's top, over the menu's nearly black ground.
+        QImage image(bar->size(), QImage::Format_ARGB32);
+        image.fill(QColor(12, 14, 18));
+        {
+            QPainter painter(&image);
+            painter.drawImage(0, 0, SheetPickedGrab(bar));
+        }
+        const QColor handle = image.pixelColor(image.width() / 2, 20);
+        QCOMPARE(handle.lightnessF() < 0.5, dim);
+    }
+
+    // A plain label greys while it is disabled, itself or with its page, as the kit's labels do.
+    void disabledLabel_data()
+    {
+        QTest::addColumn<bool>("kit");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("grey");
+        QTest::newRow("plain label") << false << 0 << false;
+        QTest::newRow("plain label disabled") << false << 1 << true;
+        QTest::newRow("plain label on a disabled page") << false << 2 << true;
+        QTest::newRow("kit label disabled") << true << 1 << true;
+    }
+    void disabledLabel()
+    {
+        QFETCH(bool, kit);
+        QFETCH(int, how);
+        QFETCH(bool, grey);
+        QWidget window;
+        auto *page = new QWidget(&window);
+        QLabel *label = kit ? new BorvElideLabel(page) : new QLabel(page);
+        label->setText(QStringLiteral("Port"));
+        label->resize(80, 24);
+        label->setEnabled(how != 1);
+        page->setEnabled(how != 2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        label->ensurePolished();
+        const QColor text = label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                                   QPalette::WindowText);
+        QCOMPARE(text == QColor(0xA8, 0xAB, 0xAD), grey);
     }
 };
 

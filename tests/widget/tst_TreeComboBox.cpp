@@ -9,7 +9,9 @@
 #include <QAbstractItemView>
 #include <QCursor>
 #include <QListWidgetItem>
+#include <QImage>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -348,6 +350,52 @@ private slots:
         QCOMPARE(box.GetListWidget()->height(),
                  shownSeparators * BoxInt(SKIN_BORV_TREE_COMBO_BOX::SEPERATOR_HEIGHT) +
                      shownRows * BoxInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + frame);
+    }
+
+    // The pop-up's scroll bar shows its handle as the darker part, at the end the list stands at:
+    // the toolkit's white handle in a grey groove read as a handle at the other end (smart
+    // search's camera box at its top rows seemed scrolled to its bottom).
+    void popupScrollBarHandle_data()
+    {
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("top rows") << false;
+        QTest::newRow("last rows") << true;
+    }
+    void popupScrollBarHandle()
+    {
+        QFETCH(bool, atEnd);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+        BorvTreeComboBox box(f.host);
+        box.setGeometry(20, 40, 240, 28);
+        for (int i = 0; i < 40; ++i) {
+            box.AddItem(QStringLiteral("Camera %1").arg(i), QVariant(i));
+        }
+        box.SetDisplayUnit(10);
+        box.show();
+        box.SlotPressed();
+        TreeComboBoxListWidget *list = box.GetListWidget();
+        QVERIFY(list->isVisible());
+        QScrollBar *bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        bar->setValue(atEnd ? bar->maximum() : bar->minimum());
+        // The bar over the list's own ground.
+        const QImage picture = list->grab(QRect(bar->mapTo(list, QPoint(0, 0)), bar->size())).toImage();
+        const auto lightness = [&](double from, double to) {
+            double sum = 0;
+            int count = 0;
+            for (int y = int(picture.height() * from); y < int(picture.height() * to); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    sum += picture.pixelColor(x, y).lightnessF();
+                    ++count;
+                }
+            }
+            return count ? sum / count : 0.0;
+        };
+        const double top = lightness(0.05, 0.25);
+        const double bottom = lightness(0.75, 0.95);
+        QVERIFY2(atEnd ? bottom < top : top < bottom,
+                 qPrintable(QStringLiteral("top %1, bottom %2").arg(top).arg(bottom)));
     }
 
     void popupPlacement_data()

@@ -428,17 +428,30 @@ bool BorvFieldReason::MakeRoom(int height)
 void BorvFieldReason::GrowRowBox(int height)
 {
     using namespace BorvFieldReasonFile;
+    QBoxLayout *box = m_rowBox;
+    if (!box || m_growing) {
+        return;
+    }
+    // The grown row moves and resizes the field, whose events would place the note again in the
+    // middle of this, and might give the row back: the caller places it once it is done.
+    m_growing = true;
     QMargins margins = m_rowBoxMargins;
     margins.setBottom(margins.bottom() + height + kGap);
-    if (m_rowBox->contentsMargins() != margins) {
-        m_rowBox->setContentsMargins(margins);
-        m_rowBox->activate();
+    if (box->contentsMargins() != margins) {
+        box->setContentsMargins(margins);
+        box->activate();
+        if (m_rowBox != box) {
+            // The field changed meanwhile, and the note gave the row back.
+            m_growing = false;
+            return;
+        }
     }
     // A row that no layout places (a panel's content) is made taller here; the panel follows it.
-    QWidget *row = m_rowBox->parentWidget();
+    QWidget *row = box->parentWidget();
     if (row && row->parentWidget() && !row->parentWidget()->layout()) {
         row->resize(row->width(), m_rowBoxHeight + height + kGap);
     }
+    m_growing = false;
 }
 
 bool BorvFieldReason::MakeRowRoom(QTableView *table, int height)
@@ -587,7 +600,7 @@ void BorvFieldReason::Place()
 {
     using namespace BorvFieldReasonFile;
     QWidget *host = parentWidget();
-    if (!m_field || !host) {
+    if (!m_field || !host || m_growing) {
         return;
     }
     if (m_rowTable && m_field->height() != m_cellHeight) {

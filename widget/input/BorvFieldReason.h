@@ -67,6 +67,8 @@ private:
     QPointer<QWidget> m_field;
     // While a cell's view scrolls to make room for the note below the cell.
     bool m_scrolling = false;
+    // GrowRowBox is under way: what its new geometry moves places nothing until it is done.
+    bool m_growing = false;
     QPointer<QWidget> m_room;
     QPointer<QLayout> m_roomColumn;
     // In a grid: the field's row made taller, its minimum height before, and the alignments of

@@ -29,9 +29,18 @@ namespace BorvTreeComboBoxFile {
 
 const char *const kDownArrow = ":/ux/images/1x/table_header_down_arrow.png";
 const char *const kRightArrow = ":/ux/images/1x/table_header_right_arrow.png";
+// The list's scroll bar is the kit's slim grey handle on the list's ground, as a menu's: the
+// toolkit's own white handle in a grey groove read as a handle at the other end (the list at
+// its top rows seemed scrolled to its bottom).
 const char *const kListStyle =
     "QListView{background: #F0F5FA; border: 1px solid #B2B2B2; padding: 4px;}"
-    "QListView::item{color: #575757; height:32px; border:0px; padding-left:8px;}";
+    "QListView::item{color: #575757; height:32px; border:0px; padding-left:8px;}"
+    "QScrollBar:vertical{width: 8px; background: transparent; border: none; margin: 0px;}"
+    "QScrollBar::handle:vertical{min-height: 20px; margin: 0px 1px; background-color: #C8CDD1;"
+    " border-radius: 3px;}"
+    "QScrollBar::handle:vertical:hover{background-color: #AEB5BB;}"
+    "QScrollBar::add-line, QScrollBar::sub-line{height: 0px; border: none;}"
+    "QScrollBar::add-page, QScrollBar::sub-page{background: transparent;}";
 
 QString HoverPart()
 {

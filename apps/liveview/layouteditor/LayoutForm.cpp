@@ -133,11 +133,20 @@ bool IsAllowAddLayout()
     return PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(kPrivOperAddLayout));
 }
 
+// The least width a display yields to on a narrow desktop, and the type buttons' spacing: 15,
+// down to 2 on a narrow desktop.
+constexpr int kDisplayLeastWidth = 240;
+constexpr int kTypeSpacing = 15;
+constexpr int kTypeLeastSpacing = 2;
+
 // A display made for the form's edit zone, put into its stack.
 template <typename Display>
 Display *NewDisplay(LayoutForm *form, QWidget *zone, QStackedLayout *stack, const QByteArray &dragScopeId)
 {
     auto *display = new Display(form, zone);
+    // The skin's least width holds wherever the editor has its own least width; on a narrower
+    // desktop (scale 2 on a full-HD screen) the grid yields rather than run past the window.
+    display->setMinimumWidth(qMin(display->minimumWidth(), kDisplayLeastWidth));
     display->SetDragScopeId(dragScopeId);
     display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     stack->addWidget(display);
@@ -342,7 +351,8 @@ void LayoutForm::InitEditZone()
                               QStringLiteral("; border-radius:0px;}"));
     auto *typeRow = new QHBoxLayout(d->typeBar);
     typeRow->setContentsMargins(2, 9, 2, 12);
-    typeRow->setSpacing(15);
+    typeRow->setSpacing(kTypeSpacing);
+    d->typeBar->installEventFilter(this);
     for (LAYOUT_TYPE type : GetLayoutTypeOrder()) {
         typeRow->addWidget(GenLayoutTypeBtn(type));
     }
@@ -795,6 +805,32 @@ void LayoutForm::SlotUpdateBtnVisibility()
                              (!d->offeredTypesSet || d->offeredTypes.contains(it.key()));
         it.value()->setVisible(visible);
     }
+    FitTypeBar();
+}
+
+void LayoutForm::FitTypeBar()
+{
+    using namespace LayoutFormFile;
+    if (!d->typeBar) {
+        return;
+    }
+    int shown = 0;
+    int buttons = 0;
+    for (const QRadioButton *button : qAsConst(d->typeButtons)) {
+        if (!button->isHidden()) {
+            ++shown;
+            buttons += button->width();
+        }
+    }
+    auto *row = static_cast<QBoxLayout *>(d->typeBar->layout());
+    const QMargins margins = row->contentsMargins();
+    const int frame = margins.left() + margins.right() + buttons;
+    d->typeBar->setMinimumWidth(frame + qMax(0, shown - 1) * kTypeLeastSpacing);
+    const int room = d->typeBar->width() - frame;
+    const int spacing = shown < 2 ? kTypeSpacing : qBound(kTypeLeastSpacing, room / (shown - 1), kTypeSpacing);
+    if (row->spacing() != spacing) {
+        row->setSpacing(spacing);
+    }
 }
 
 void LayoutForm::UpdateCmbInterval()
@@ -902,6 +938,8 @@ bool LayoutForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == d->editZone && event->type() == QEvent::Resize) {
         FitOverlays();
+    } else if (watched == d->typeBar && event->type() == QEvent::Resize) {
+        FitTypeBar();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -230,6 +230,9 @@ private:
     void ShowDisableEditMask(bool canEdit, bool isAuto);
     void ShowNotSupportLayoutPanel(bool show);
     void FitOverlays();
+    // The type buttons keep their spacing of 15 while the bar has room for it and come closer
+    // together, down to 2, on a narrower window; the bar asks no more than that least spacing.
+    void FitTypeBar();
     void AbortPendingPreviews();
 
     std::unique_ptr<Private> d;
