@@ -269,10 +269,9 @@ class TestHelpSim : public QObject
                (online ? controller->IsOnlineReady() : controller->IsOfflineReady());
     }
 
-    // The how-to page's view, made now if the page has not shown yet (as its first showing does).
     static HistoryView *View(HelpAppWidget *window)
     {
-        return static_cast<HistoryView *>(window->GetHowToPage()->MakeWebView());
+        return static_cast<HistoryView *>(window->GetHowToPage()->GetWebView());
     }
 
 private slots:
@@ -976,8 +975,7 @@ private slots:
     // The window's page switches and history: each row a run of steps ("howto" the portal's
     // how-to entry, "home", "tutorial" the portal's tutorial entry, "item:<id>" a tutorial link,
     // "page:<id>" a contents page clicked, "prev", "next"), then the page shown, the buttons, the
-    // entries kept and the page view's address (none: the how-to page never showed and has made no
-    // view, which, made, shows the contents' home page).
+    // entries kept and the page view's address.
     void windowHistory_data()
     {
         QTest::addColumn<QString>("steps");
@@ -1063,11 +1061,7 @@ private slots:
         QCOMPARE(window->GetPrevButton()->isEnabled(), prev);
         QCOMPARE(window->GetNextButton()->isEnabled(), next);
         QCOMPARE(window->GetHistoryCount(), entries);
-        if (address.isEmpty()) {
-            QVERIFY(!window->GetHowToPage()->GetWebView());
-            address = QStringLiteral("vtryc_desktop.html");
-        }
-        QVERIFY(QTest::qWaitFor([&] { return View(window)->current.path().endsWith(address); }, kWaitMs));
+        QVERIFY2(View(window)->current.path().endsWith(address), qPrintable(View(window)->current.toString()));
         // The search box is the how-to page's and the tutorial list's, not the portal's.
         QCOMPARE(window->GetSearchBox()->isVisibleTo(window), page != QLatin1String("portal"));
         delete window;
@@ -1270,23 +1264,6 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(int(Requests().size()), sent);
         QVERIFY(window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->isChecked());
-        delete window;
-    }
-
-    // A header's help button on a window that opened on its portal, the contents in: the how-to
-    // page's view, made for it, loads the topic alone, not the contents' home page first (a load
-    // cut short by the next costs the engine seconds).
-    void helpButtonLoadsItsTopicAlone()
-    {
-        HelpAppWidget *window = MakeWindow();
-        QVERIFY(window);
-        QVERIFY(!window->GetHowToPage()->GetWebView());
-        window->SlotHowTo();
-        window->LoadPageById(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
-        QTest::qWait(50);
-        QCOMPARE(View(window)->pages.size(), 1);
-        QVERIFY2(View(window)->current.path().endsWith(QLatin1String("Camera/camera.html")),
-                 qPrintable(View(window)->current.toString()));
         delete window;
     }
 
