@@ -50,6 +50,7 @@
 #include "strings/StrTable.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/interface/ScreenBaseIf.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/menu/BorvFloatMenu.h"
 #include "widget/slider/BorvProgressSlider.h"
@@ -1385,6 +1386,14 @@ void RecordingPlayerWidget::SlotTogglePlaylist(bool blShow)
     } else {
         QRect rect = geometry();
         rect.setRight(rect.right() + delta);
+        // A window that stood wholly on its desktop stays there as it widens: opened near the
+        // desktop's right edge, the panel would push the title buttons off the screen.
+        if (blShow && GetScreen()) {
+            const QRect desktop = GetScreen()->GetDesktopRect();
+            if (desktop.contains(geometry()) && rect.right() > desktop.right()) {
+                rect.moveLeft(qMax(desktop.left(), rect.left() - (rect.right() - desktop.right())));
+            }
+        }
         FitInScreen(rect, GetScreen(), ShouldBoundInScreen());
     }
     if (blShow) {

@@ -1,7 +1,7 @@
 // Instant playback from a live view cell against the simulator: the cell asks for its camera's
 // recordings of the last day, a second click aborts the first request, and the reply opens the
-// recording player titled with the camera's name and
-// "Instant playback", even when the day holds no recording.
+// recording player titled with the camera's name and "Instant playback", which plays the
+// recording the camera is still writing, or says that the day holds none.
 
 #include <QtTest>
 
@@ -30,12 +30,18 @@
 
 using TestSupport::kWaitMs;
 
+namespace {
+// A recording's first picture comes from ffmpeg's cut of the camera's picture.
+constexpr int kPlayWaitMs = 20000;
+} // namespace
+
 class tst_InstantPlaybackSim : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void opensPlayerWithTitle_data();
     void opensPlayerWithTitle();
 
 private:
@@ -85,16 +91,35 @@ int tst_InstantPlaybackSim::RecordingListRequests()
     return count;
 }
 
+void tst_InstantPlaybackSim::opensPlayerWithTitle_data()
+{
+    QTest::addColumn<int>("cameraId");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plays");
+    // The server's record set: Lobby's newest recording is still being written.
+    QTest::newRow("recording now") << 1 << QStringLiteral("Lobby") << true;
+    // Camera 61's recordings are all from 2024.
+    QTest::newRow("none that day") << 61 << QStringLiteral("Player Camera") << false;
+}
+
 void tst_InstantPlaybackSim::opensPlayerWithTitle()
 {
+    QFETCH(int, cameraId);
+    QFETCH(QString, name);
+    QFETCH(bool, plays);
     RecSimSession::SignIn(m_sim, "admin", true);
     QVERIFY(!QTest::currentTestFailed());
+    for (BorvAppWindow *open : WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0)) {
+        WindowMgrIf::GetInstance()->CloseApp(open);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0).isEmpty(),
+                             kWaitMs);
     std::unique_ptr<BorvLiveviewView> cell(
         qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr)));
     LayoutChnConf channel;
     channel.itemType = LAYOUT_ITEM_CAMERA;
-    channel.cameraId = 1;
-    channel.name = QStringLiteral("Lobby");
+    channel.cameraId = cameraId;
+    channel.name = name;
     cell->SetChannelConf(&channel);
 
     const int before = RecordingListRequests();
@@ -114,10 +139,15 @@ void tst_InstantPlaybackSim::opensPlayerWithTitle()
     auto *player = qobject_cast<RecordingPlayerWidget *>(
         WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0).first());
     QVERIFY(player);
-    QVERIFY2(player->GetAppTitle().contains(QStringLiteral("Lobby - Instant playback")), qPrintable(player->GetAppTitle()));
-    // The fixture's recordings are from 2024: the last day holds none, the cell says so.
-    QCOMPARE(player->GetPlayer(0)->GetMaskHintType(), MASK_NO_REC);
-    QCOMPARE(player->GetPlayState(), 0);
+    QVERIFY2(player->GetAppTitle().contains(name + QStringLiteral(" - Instant playback")),
+             qPrintable(player->GetAppTitle()));
+    if (plays) {
+        QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), 2, kPlayWaitMs);
+        QVERIFY(player->GetPlayer(0)->GetMaskHintType() != MASK_NO_REC);
+    } else {
+        QCOMPARE(player->GetPlayer(0)->GetMaskHintType(), MASK_NO_REC);
+        QCOMPARE(player->GetPlayState(), 0);
+    }
 }
 
 QTEST_MAIN(tst_InstantPlaybackSim)

@@ -7,6 +7,7 @@
 
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -56,6 +57,8 @@
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "skin/Skin.h"
 #include "widget/interface/WindowMgrIf.h"
+#include "widget/testsupport/FakeMainDialog.h"
+#include "widget/testsupport/FakeScreen.h"
 
 namespace {
 
@@ -1748,16 +1751,35 @@ void tst_RecPlayerWindow::lateBookmarkMenusMatchMenusMadeAtOnce()
 void tst_RecPlayerWindow::windowWidening_data()
 {
     QTest::addColumn<bool>("maximised");
-    QTest::newRow("normal") << false;
-    QTest::newRow("maximised") << true;
+    // The window's right edge this far inside its desktop's, or none on no desktop.
+    QTest::addColumn<int>("inside");
+    QTest::newRow("normal") << false << -1;
+    QTest::newRow("maximised") << true << -1;
+    QTest::newRow("near the desktop's right edge") << false << 10;
+    QTest::newRow("with room on the desktop") << false << 400;
 }
 
 void tst_RecPlayerWindow::windowWidening()
 {
     QFETCH(bool, maximised);
+    QFETCH(int, inside);
     QStandardItemModel model;
     model.appendRow(Recording(301, 100));
+    // The window made on it is its child, and goes before it.
+    std::unique_ptr<FakeMainDialog> dialog;
+    if (inside >= 0) {
+        dialog.reset(new FakeMainDialog({QRect(0, 0, 1600, 900)}, 40));
+        dialog->show();
+    }
+    const auto closeFirst = qScopeGuard([this] { m_window.reset(); });
     ProbeWindow *w = Open(model);
+    QRect desktop;
+    if (inside >= 0) {
+        QCOMPARE(w->parentWidget(), dialog.get());
+        w->SetScreen(dialog->Screen(0));
+        desktop = dialog->Screen(0)->GetDesktopRect();
+        w->setGeometry(desktop.right() - inside - 899, desktop.top() + 20, 900, 700);
+    }
     const QSize base =
         GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_RECORDING);
     const int panel = w->GetPlaylistPanel()->width();
@@ -1779,6 +1801,13 @@ void tst_RecPlayerWindow::windowWidening()
         QVERIFY(w->IsMaximized());
     } else {
         QCOMPARE(w->width(), before.width() + panel);
+    }
+    if (inside >= 0) {
+        // It stays wholly on its desktop, moved left only as far as its widening needs.
+        QVERIFY2(desktop.contains(w->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
+        QCOMPARE(w->x(), before.x() - qMax(0, panel - inside));
+        QCOMPARE(w->y(), before.y());
     }
     w->GetPlaylistBtn()->click();
     QVERIFY(!w->GetPlaylistPanel()->isVisible());

@@ -981,13 +981,16 @@ void tst_VAPlaybackKitSim::cameraRecordings_data()
     QTest::addColumn<int>("cameraId");
     // Each row as id:length in seconds, "r" for one still being recorded, oldest first.
     QTest::addColumn<QString>("rows");
+    // The camera's recordings of the days up to the present follow, the newest still being
+    // written.
+    QTest::addColumn<bool>("recent");
     // Camera 1 (task 71) with its 9 s recording (the adjuster refuses 9 s and less), its 10 s
     // one (the shortest it plays), one still being recorded and one being closed (which counts
     // as still recording too); the camera of task 72 (camera 5 of recording server 5) with none,
     // which keeps the adjuster closed.
-    QTest::newRow("camera 1, all of it") << 0 << 1
-                                         << "1501:600,1502:600,1503:300r,1511:9,1512:10,1513:300r";
-    QTest::newRow("a camera without recordings") << 5 << 1005 << "";
+    QTest::newRow("camera 1, all of it") << 0 << 1 << "1501:600,1502:600,1503:300r,1511:9,1512:10,1513:300r"
+                                         << true;
+    QTest::newRow("a camera without recordings") << 5 << 1005 << "" << false;
 }
 
 void tst_VAPlaybackKitSim::cameraRecordings()
@@ -995,6 +998,7 @@ void tst_VAPlaybackKitSim::cameraRecordings()
     QFETCH(int, serverId);
     QFETCH(int, cameraId);
     QFETCH(QString, rows);
+    QFETCH(bool, recent);
     RecordingPlayList list(nullptr);
     VARecordingLoader loader(nullptr);
     loader.SetPlayList(&list);
@@ -1010,7 +1014,17 @@ void tst_VAPlaybackKitSim::cameraRecordings()
                     .arg(item->data(REC_ROLE_STOP_TIME).toInt() - item->data(REC_ROLE_START_TIME).toInt())
                     .arg(item->data(REC_ROLE_RECORDING).toBool() ? QStringLiteral("r") : QString());
     }
-    QCOMPARE(seen.join(QLatin1Char(',')), rows);
+    const QStringList expected = rows.isEmpty() ? QStringList() : rows.split(QLatin1Char(','));
+    QCOMPARE(seen.mid(0, expected.size()), expected);
+    if (recent) {
+        QVERIFY(seen.size() > expected.size());
+        QVERIFY2(seen.last().endsWith(QLatin1Char('r')), qPrintable(seen.last()));
+        for (int row = expected.size() + 1; row < model->rowCount(); ++row)
+            QVERIFY(model->item(row)->data(REC_ROLE_START_TIME).toInt() >
+                    model->item(row - 1)->data(REC_ROLE_START_TIME).toInt());
+    } else {
+        QCOMPARE(seen.size(), expected.size());
+    }
     QCOMPARE(loader.IsEmpty(), rows.isEmpty());
     QCOMPARE(list.IsShowingEmpty(), rows.isEmpty());
 }

@@ -6,6 +6,7 @@ import json
 import os
 import subprocess
 import sys
+import time
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
@@ -71,6 +72,27 @@ class AlertsTest(AioHTTPTestCase):
                                  [(1, idx, "1")] if raised else [])
                 if raised:
                     self.assertEqual(history[0]["id"], new[0]["id"])
+
+    async def test_alerts_start_on_the_servers_clock(self):
+        # The client shows a server's times moved by its clock's difference: an alert dated by
+        # the wall clock of a server running behind showed as starting in the future.
+        cases = [("held", {"at": 1799100000}, 1799100000), ("running behind", {"offset_sec": -90}, None)]
+        for name, clock, present in cases:
+            with self.subTest(name):
+                resp = await self.client.post("/__sim/reset")
+                self.assertEqual(resp.status, 200)
+                resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+                self.sid = (await resp.json())["data"]["sid"]
+                resp = await self.client.post("/__sim/stores/clock", data=json.dumps(clock))
+                self.assertEqual(resp.status, 200)
+                expected = present if present is not None else int(time.time()) - 90
+                history = (await self.call("Enum", camIdList="1", limit=50))["data"]["history"]
+                self.assertAlmostEqual(history[0]["startTime"], expected - 60, delta=2)
+                raised = await self.control("raise", {"record": {"devType": 1, "cameraId": 1,
+                                                                 "camera_name": "Lobby", "event": [0]}})
+                fresh = next(r for r in (await self.call("Enum", camIdList="1", limit=50))["data"]["history"]
+                             if r["id"] == raised["data"]["id"])
+                self.assertAlmostEqual(fresh["startTime"], expected, delta=2)
 
     @staticmethod
     def corner(jpeg_base64):

@@ -396,10 +396,17 @@ class LogEventsTest(AioHTTPTestCase):
             return [r["id"] for r in reply["data"]["events"]]
         adjuster = {"evtSrcType": 1, "evtSrcId": 0, "cameraIds": "1", "blIncludeSnapshot": True,
                     "blonline_crv_only": True, "timezoneOffset": 0, "limit": 50}
+        # The camera's recordings of the days up to the present, those the recording list holds
+        # (the newest still being written), follow the fixture's older ones.
+        state = await (await self.client.get("/__sim/reclist/state")).json()
+        recent = [r["id"] for r in sorted(state["data"]["events"], key=lambda r: r["startTime"])
+                  if (r["cameraId"], r["crvId"], r["mountId"], r["archId"]) == (1, 0, 0, 0)]
+        self.assertTrue(recent)
+        self.assertLessEqual(len(recent), 44)
         cases = [
             # No range: all of the camera's recordings (a real server's answer, not none).
-            ("no range", adjuster, [1501, 1502, 1503, 1511, 1512, 1513]),
-            ("open end", {**adjuster, "fromTime": 1704268850, "toTime": 0}, [1512, 1513]),
+            ("no range", adjuster, [1501, 1502, 1503, 1511, 1512, 1513] + recent),
+            ("open end", {**adjuster, "fromTime": 1704268850, "toTime": 0}, [1512, 1513] + recent),
             ("limited", {**adjuster, "limit": 2}, [1501, 1502]),
             ("the camera of task 72", {**adjuster, "evtSrcType": 2, "evtSrcId": 5, "cameraIds": "1005"}, []),
             # The intercom's retry: only what is still being recorded in its range.
@@ -416,7 +423,7 @@ class LogEventsTest(AioHTTPTestCase):
         self.assertEqual((reply["success"], reply["error"]["code"]), (False, 101))
         lengths = {r["id"]: (r["stopTime"] - r["startTime"], r["recording"], r["is_complete"])
                    for r in (await self.call("List", api="BORV.Vantory.Recording", version=5, cameraIds="1",
-                                             fromTime=1704268800))["data"]["events"]}
+                                             fromTime=1704268800, toTime=1704272400))["data"]["events"]}
         self.assertEqual(lengths, {1511: (9, False, True), 1512: (10, False, True), 1513: (300, True, False)})
 
     async def test_pushed_events(self):

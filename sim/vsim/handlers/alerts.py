@@ -6,7 +6,7 @@ recording server 3, whose ids repeat the host's as a central-management host's s
 (one still recording, locked ones, a camera-application event, a user-defined event, a file gone,
 a digital input), an I/O module, a point-of-sale device and an analytics task with paired
 cameras. A record gives "event" (the set positions of its "event_type"), "ago" (seconds before
-the state was loaded: its "startTime"), "snap" (a snapshot in "snapshot_medium", none without:
+the server's present when the state was loaded, stores.server_now: its "startTime"), "snap" (a snapshot in "snapshot_medium", none without:
 a 320x180 JPEG of the camera's own picture, its name on it, at the alert's start, made by ffmpeg
 from the camera's clip, vsim/mediacache.py; for another device its paired camera's; a seeded
 test pattern only when no camera is known) and "host" (the device's id on the host when "cameraId" is its
@@ -91,12 +91,19 @@ def _runtime(state) -> dict:
     """The records as loaded (made on first use; a reset drops them)."""
     rt = state.get(KEY)
     if rt is None:
-        now = int(time.time())
+        now = _server_now(state)
         rt = {"seq": 1000, "actions": 0, "deleted": [], "records": []}
         for fields in state["alerts"]["records"]:
             rt["records"].append(_make(rt, fields, now))
         state[KEY] = rt
     return rt
+
+
+def _server_now(state) -> int:
+    """The server's present (stores.server_now): alerts start on the server's clock, as the
+    recording list's records do."""
+    from vsim.handlers import stores  # pylint: disable=import-outside-toplevel
+    return stores.server_now(state)
 
 
 def _make(rt, fields, now) -> dict:
@@ -412,7 +419,7 @@ def raise_alert(state, fields) -> dict:
     crv = fields.get("crvId", 0)
     fields.setdefault("id", 1 + max([r["id"] for r in rt["records"] if r["crvId"] == crv] or [100]))
     fields.setdefault("recording", True)
-    rec = _make(rt, fields, int(time.time()))
+    rec = _make(rt, fields, _server_now(state))
     rt["records"].append(rec)
     now = int(time.time())
     camera_status._control(state)["alert"] = [now, now]

@@ -2,7 +2,9 @@
 recording helpers send it for instant playback, the log centre and the event lists). The label
 settings of recordings are those of recording_labels.py.
 
-Fixture: data/recordings.json. "events": recordings with every member the client reads (host
+Fixture: data/recordings.json. "events": recordings, listed beside the cameras' recordings of the
+server's one record set (recording_list.py: the recording list's, with those still being written
+up to the present, which instant playback plays), with every member the client reads (host
 cameras 1, 2 and the deleted camera 4; cameras 14 and 4 on recording server 3, by their host
 ids, named as the camera list names them; camera 3's one marked
 deleted by the rotation rules, "markAsDel"), every one with its "path" and "recording", among them a locked,
@@ -47,6 +49,14 @@ def _camera_ids(text):
     return set(numbers) if numbers is not None else None
 
 
+def _camera_records(state):
+    """The cameras' own recordings of the server's one record set (those the recording list and
+    the timeline hold, the ones still being written among them), without those of mounted or
+    archived sets."""
+    return [r for r in recording_list.records(state)["events"]
+            if r["mountId"] == 0 and r["archId"] == 0 and not r["deleted"]]
+
+
 @vsim.api("BORV.Vantory.Recording", "List")
 async def list_recordings(ctx):
     if "offset" in ctx.params:
@@ -77,7 +87,7 @@ async def list_recordings(ctx):
     data = ctx.state[KEY]
     server = src_id if src_type == 2 else 0
     events = []
-    for record in data["events"]:
+    for record in data["events"] + _camera_records(ctx.state):
         if record["cameraId"] not in cameras or (server != -1 and record.get("crvId", 0) != server):
             continue
         start, stop = record["startTime"], record["stopTime"]
