@@ -21,6 +21,7 @@
 #include "widget/button/BorvIconButton.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvLineEditLambdaValidator.h"
 #include "widget/progress/BorvSyncingWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
@@ -104,6 +105,19 @@ CMSPageInfo::CMSPageInfo(QWidget *parent, CMSPageMgr *mgr) : QWidget(parent), m_
 
     if (m_mgr) {
         m_name->SetUniqueTextList(m_mgr->GetRecServerNameList(m_mgr->GetName()), true);
+    }
+    // An address and port another server of the host has are refused by every check of either
+    // field (a Next or a test as well as leaving the field), not only when the field is left.
+    for (BorvLineEdit *edit : {m_ip, m_port}) {
+        edit->AddValidator(new BorvLineEditLambdaValidator(
+            [this](const QString &, QString &message) {
+                if (!IpPortTaken()) {
+                    return true;
+                }
+                message = StrTable::LoadStr(StrTable::cms_ip_port_used);
+                return false;
+            },
+            edit));
     }
     AddRevertable(m_name);
     AddRevertable(m_connType);
@@ -207,15 +221,14 @@ void CMSPageInfo::SlotConnTypeChanged()
     }
 }
 
-void CMSPageInfo::SlotValidateIpPort()
+bool CMSPageInfo::IpPortTaken() const
 {
     const BorvServerList *servers = GlobalStore::GetServerList();
-    if (servers && servers->IsServerExist(m_hidden.id.toInt(), m_ip->text(), m_port->text().toInt())) {
-        const QString tip = StrTable::LoadStr(StrTable::cms_ip_port_used);
-        m_ip->SetStatus(false, tip, true);
-        m_port->SetStatus(false, tip, true);
-        return;
-    }
+    return servers && servers->IsServerExist(m_hidden.id.toInt(), m_ip->text(), m_port->text().toInt());
+}
+
+void CMSPageInfo::SlotValidateIpPort()
+{
     m_ip->Validate();
     m_port->Validate();
 }

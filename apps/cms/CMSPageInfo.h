@@ -85,6 +85,8 @@ public slots:
 
 private:
     QLabel *NewLabel(const QString &text);
+    // Another server of the host has the typed address and port.
+    bool IpPortTaken() const;
     void ShowError(const QString &text);
 
     CMSPageMgr *m_mgr = nullptr;

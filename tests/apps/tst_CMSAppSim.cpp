@@ -152,6 +152,8 @@ private slots:
     void failoverPolicyFailures();
     void addServer_data();
     void addServer();
+    void addServerRefuses_data();
+    void addServerRefuses();
     void addThroughOneTimeCode();
     void editLeavesPasswordAlone();
     void editFailedLoad();
@@ -820,6 +822,72 @@ void tst_CMSAppSim::addServer()
         // The list reloads with the new server.
         QTRY_COMPARE_WITH_TIMEOUT(Rows(), rows + 1, kWaitMs);
     }
+}
+
+void tst_CMSAppSim::addServerRefuses_data()
+{
+    QTest::addColumn<int>("connectType");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("farlink");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no name") << 0 << "" << "10.0.7.10" << "5000" << "" << "Name" << "";
+    QTest::newRow("another server's name") << 0 << "Warehouse NVR" << "10.0.7.10" << "5000" << "" << "Name" << "";
+    QTest::newRow("the address and port of another server")
+        << 0 << "Added NVR" << "192.168.10.32" << "5001" << "" << "IP address"
+        << StrTable::LoadStr(StrTable::cms_ip_port_used);
+    QTest::newRow("a port over 65535") << 0 << "Added NVR" << "10.0.7.10" << "70000" << "" << "Port" << "";
+    QTest::newRow("no Farlink ID") << 1 << "Added NVR" << "" << "5000" << "" << "Farlink ID" << "";
+}
+
+void tst_CMSAppSim::addServerRefuses()
+{
+    QFETCH(int, connectType);
+    QFETCH(QString, name);
+    QFETCH(QString, ip);
+    QFETCH(QString, port);
+    QFETCH(QString, farlink);
+    QFETCH(QString, field);
+    QFETCH(QString, reason);
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    QMetaObject::invokeMethod(List()->GetAddButton(), "click");
+    QPointer<CMSAddWizard> wizard = TopLevel<CMSAddWizard>();
+    QVERIFY(wizard);
+    const int calls = int(m_sim.Control("GET", QStringLiteral("/__sim/cms_wizard"), Json::Value())["data"]["calls"].size());
+    CMSPageInfo *info = wizard->GetPageMgr()->InfoPage();
+    info->GetConnTypeCombo()->setCurrentIndex(connectType);
+    info->GetNameEdit()->setText(name);
+    info->GetIpEdit()->setText(ip);
+    info->GetPortEdit()->setText(port);
+    info->GetFarlinkEdit()->setText(farlink);
+    info->GetPasswordEdit()->setText(QStringLiteral("admin-pw"));
+    // Typed as the user does: each field is left before the next (an address and port are
+    // checked against the other servers then).
+    for (BorvLineEdit *edit : {info->GetNameEdit(), info->GetIpEdit(), info->GetPortEdit()}) {
+        emit edit->editingFinished();
+    }
+    QMetaObject::invokeMethod(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), "click");
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(CMS_PAGE_INFO));
+    QVERIFY(!wizard->IsMasking());
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QVERIFY2(RefusalNamed(wizard, field), qPrintable(RefusalShown(wizard)));
+    if (!reason.isEmpty()) {
+        QCOMPARE(ShownReason(wizard), reason);
+    }
+    QCOMPARE(QApplication::focusWidget(), ShownReasonField(wizard));
+    // Nothing was tested with the server.
+    QCOMPARE(int(m_sim.Control("GET", QStringLiteral("/__sim/cms_wizard"), Json::Value())["data"]["calls"].size()),
+             calls);
+    // The typed page holds a change: Cancel asks.
+    QMetaObject::invokeMethod(wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL), "click");
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)),
+                             kWaitMs);
+    CloseMessageBoxes();
+    QVERIFY(wizard);
+    wizard->close();
 }
 
 void tst_CMSAppSim::addThroughOneTimeCode()
