@@ -22,6 +22,7 @@
 #include "widget/label/BorvElideLabel.h"
 
 const char *const HwAccTab::kHelpUrlKey = "Gpu/HelpUrl";
+const char *const HwAccTab::kHelpUrlDefault = "https://www.borvath.com/knowledgebase/vantory/gpu-decoding";
 
 namespace HwAccTabFile {
 bool GpuAvailable()
@@ -149,7 +150,9 @@ QList<QPair<QString, int>> HwAccTab::RenderModeEntries()
 
 QString HwAccTab::GetHelpUrl()
 {
-    return ClientSettingsStore::Open()->value(QString::fromLatin1(kHelpUrlKey)).toString().trimmed();
+    const QUrl set(ClientSettingsStore::Open()->value(QString::fromLatin1(kHelpUrlKey)).toString().trimmed());
+    const bool web = set.isValid() && (set.scheme() == QLatin1String("https") || set.scheme() == QLatin1String("http"));
+    return web ? set.toString(QUrl::FullyEncoded) : QString::fromLatin1(kHelpUrlDefault);
 }
 
 void HwAccTab::RetranslateUi()
@@ -194,14 +197,10 @@ void HwAccTab::RetranslateUi()
         // A reason without a text of its own gets the general one, never a lone marker.
         text = StrTable::LoadStr(StrTable::vtry_client_setting_gpu_unavailable).toHtmlEscaped();
     }
-    const QString url = GetHelpUrl();
-    const QUrl link(url);
-    const bool linked = link.isValid() && (link.scheme() == QLatin1String("https") || link.scheme() == QLatin1String("http"));
-    text.replace(QStringLiteral("{0}"), linked ? QStringLiteral("<a href=\"%1\" style=\"color:%2\">")
-                                                     .arg(link.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                                          HwAccTabFile::SkinColor(SKIN_GENERAL::COLOR_HYPER_TEXT))
-                                               : QString());
-    text.replace(QStringLiteral("{1}"), linked ? QStringLiteral("</a>") : QString());
+    text.replace(QStringLiteral("{0}"), QStringLiteral("<a href=\"%1\" style=\"color:%2\">")
+                                            .arg(GetHelpUrl().toHtmlEscaped(),
+                                                 HwAccTabFile::SkinColor(SKIN_GENERAL::COLOR_HYPER_TEXT)));
+    text.replace(QStringLiteral("{1}"), QStringLiteral("</a>"));
     m_note->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(HwAccTabFile::SkinColor(SKIN_GENERAL::ALERT_RED_COLOR_HEX)));
     m_note->setText(QStringLiteral("*%1").arg(text));
 }

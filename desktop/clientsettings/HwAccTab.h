@@ -36,8 +36,10 @@ public:
     static QList<QPair<QString, int>> ResolutionEntries();
     // The video drawing entries: (text, "VideoRenderMode" value), automatic first.
     static QList<QPair<QString, int>> RenderModeEntries();
-    // The store key of the address the unavailable note links to (no default: no link).
+    // The store key of the address the unavailable note links to, and the maker's GPU help page
+    // it links to when the key holds no web address.
     static const char *const kHelpUrlKey;
+    static const char *const kHelpUrlDefault;
     static QString GetHelpUrl();
 
     template <class T>

@@ -579,6 +579,8 @@ void DownloadHistoryWidget::Load()
         emit m_pModel->dataChanged(m_pModel->index(0, 0), m_pModel->index(count - 1, COL_COUNT - 1));
     UpdateSpeed();
     m_pTable->RestoreSelection();
+    // An empty list says so, as the other lists do, in place of bare headers.
+    m_pTable->UpdateEmptyStyle(StrTable::LoadStr(StrTable::vtry_client_history_empty));
     SlotUpdateUi();
 }
 

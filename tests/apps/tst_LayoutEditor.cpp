@@ -6,6 +6,7 @@
 // change detection of the owner's layout and the desktop shortcuts of selected rows.
 #include <QtTest>
 
+#include <QAbstractScrollArea>
 #include <QRadioButton>
 #include <QStandardItemModel>
 
@@ -1152,6 +1153,8 @@ void TestLayoutEditor::narrowDesktop_data()
     QTest::newRow("live view, 960 wide") << int(LAYOUT_APP_LIVEVIEW) << 960;
     QTest::newRow("timeline, 960 wide") << int(LAYOUT_APP_TIMELINE) << 960;
     QTest::newRow("live view, least width") << int(LAYOUT_APP_LIVEVIEW) << 1100;
+    QTest::newRow("live view, 800 wide") << int(LAYOUT_APP_LIVEVIEW) << 800;
+    QTest::newRow("timeline, 800 wide") << int(LAYOUT_APP_TIMELINE) << 800;
 }
 
 void TestLayoutEditor::narrowDesktop()
@@ -1171,6 +1174,23 @@ void TestLayoutEditor::narrowDesktop()
     const QRect grid(display->mapTo(&editor, QPoint()), display->size());
     QVERIFY2(inside.contains(grid),
              qPrintable(QStringLiteral("grid %1..%2 in %3").arg(grid.left()).arg(grid.right()).arg(width)));
+    // Nothing the form shows runs past the window: the name panel's fields, the source tree, the
+    // buttons (what a scroll area holds may scroll and is left out).
+    for (QWidget *child : form->findChildren<QWidget *>()) {
+        bool scrolled = false;
+        for (QWidget *up = child->parentWidget(); up && up != form; up = up->parentWidget()) {
+            scrolled = scrolled || qobject_cast<QAbstractScrollArea *>(up);
+        }
+        if (!child->isVisibleTo(&editor) || child->isWindow() || scrolled) {
+            continue;
+        }
+        const QRect place(child->mapTo(&editor, QPoint()), child->size());
+        QVERIFY2(place.right() < inside.width(),
+                 qPrintable(QStringLiteral("%1 %2 at %3..%4")
+                                .arg(QString::fromLatin1(child->metaObject()->className()), child->objectName())
+                                .arg(place.left())
+                                .arg(place.right())));
+    }
     QList<QRadioButton *> shown;
     for (LAYOUT_TYPE type : form->GetShownLayoutTypes()) {
         QRadioButton *button = form->GetLayoutTypeBtn(type);

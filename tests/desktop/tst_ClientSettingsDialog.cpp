@@ -450,19 +450,20 @@ private slots:
     }
 
     // With the GPU device unavailable the switch and everything under it is disabled, and the
-    // note shows the device's text (linked only when a help address is set).
+    // note shows the device's text, linked to the help address set, else to the maker's page.
     void gpuUnavailable_data()
     {
         QTest::addColumn<QString>("helpUrl");
-        QTest::addColumn<bool>("link");
-        QTest::newRow("no help address") << "" << false;
-        QTest::newRow("help address") << "https://help.example/gpu" << true;
-        QTest::newRow("script address") << "javascript:alert(1)" << false;
+        QTest::addColumn<QString>("linked");
+        const QString maker = QString::fromLatin1(HwAccTab::kHelpUrlDefault);
+        QTest::newRow("no help address") << "" << maker;
+        QTest::newRow("help address") << "https://help.example/gpu" << "https://help.example/gpu";
+        QTest::newRow("script address") << "javascript:alert(1)" << maker;
     }
     void gpuUnavailable()
     {
         QFETCH(QString, helpUrl);
-        QFETCH(bool, link);
+        QFETCH(QString, linked);
         ClientSettingsStore::Open()->setValue(QString::fromLatin1(HwAccTab::kHelpUrlKey), helpUrl);
         ClientSettings stored;
         stored.SetEnableGpuDecoder(true);
@@ -479,7 +480,9 @@ private slots:
         // Never a lone marker, nor a blank adapter name.
         QVERIFY(tab->GetNote()->text().size() > 20);
         QCOMPARE(tab->GetDescription()->text(), QStringLiteral("Graphics adapter: Undetectable"));
-        QCOMPARE(tab->GetNote()->text().contains(QStringLiteral("<a href=\"%1\"").arg(helpUrl)), link);
+        QVERIFY2(tab->GetNote()->text().contains(QStringLiteral("<a href=\"%1\"").arg(linked)),
+                 qPrintable(tab->GetNote()->text()));
+        QVERIFY(tab->GetNote()->text().contains(QStringLiteral("</a>")));
         QVERIFY(!tab->GetNote()->text().contains(QStringLiteral("{0}")));
     }
 

@@ -4,6 +4,7 @@
 // buttons over every kind of selection (signed in or not), what the folder and open commands
 // point at, the clean-up of a row that ends, and the commands handed to the manager.
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMap>
 #include <QScreen>
@@ -19,10 +20,12 @@
 #include "desktop/download/DownloadHistoryWidget.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "skin/Skin.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvFlatButton.h"
 #include "widget/interface/ScreenBaseIf.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/panel/BorvHintPanel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
@@ -208,11 +211,19 @@ private slots:
         QCOMPARE(list.GetModel()->rowCount(), 0);
         for (int kind = 0; kind <= DownloadHistoryWidget::DH_BTN_CLEAR; ++kind)
             QVERIFY(!list.GetButton(DownloadHistoryWidget::DH_BTN(kind))->isEnabled());
+        // The empty list says so in words, not with bare headers.
+        auto *empty = qobject_cast<BorvHintPanel *>(list.GetTable()->GetEmptyWidget());
+        QVERIFY(empty);
+        QVERIFY(empty->isVisibleTo(&list));
+        QVERIFY(!list.GetTable()->horizontalHeader()->isVisibleTo(&list));
+        QCOMPARE(empty->GetText(), StrTable::LoadStr(StrTable::vtry_client_history_empty));
         DownloadInfo info;
         info.m_TaskId = FileDownloadMgr::GetTaskId();
         info.m_FileName = QStringLiteral("one.bin");
         FileDownloadMgr::GetHistoryMgr()->UpdateRecord(info);
         list.Load();
+        QVERIFY(!empty->isVisibleTo(&list));
+        QVERIFY(list.GetTable()->horizontalHeader()->isVisibleTo(&list));
         QVERIFY(list.GetButton(DownloadHistoryWidget::DH_BTN_CLEAR)->isEnabled());
         // Nothing downloads: the list is not refreshed by the clock.
         QVERIFY(!list.GetRefreshTimer()->isActive());

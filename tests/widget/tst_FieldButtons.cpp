@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
@@ -103,6 +104,11 @@ private slots:
 
     void fileChoiceMovesEveryFolderDialog()
     {
+        // The chosen file's folder exists, as it does after a real choice.
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString maps = root.path() + QStringLiteral("/data/maps");
+        QVERIFY(QDir().mkpath(maps));
         ScriptedDialogs dialogs;
         dialogs.Install();
         BorvFileButton fileButton(nullptr, true, false);
@@ -110,23 +116,23 @@ private slots:
         fileButton.SetFileDialogParam(0, 0, QStringLiteral("Images (*.png *.jpg)"));
         QSignalSpy chosen(&fileButton, &BorvFileButton::SigFileSelected);
         dialogs.answers =
-            QStringList{QStringLiteral("/data/maps/floor1.png"), QStringLiteral("/data/maps/floor2.png")};
+            QStringList{maps + QStringLiteral("/floor1.png"), maps + QStringLiteral("/floor2.png")};
         fileButton.click();
         QCOMPARE(chosen.count(), 1);
-        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("/data/maps/floor1.png"));
+        QCOMPARE(chosen.at(0).at(0).toString(), maps + QStringLiteral("/floor1.png"));
         QCOMPARE(dialogs.fileStarts.at(0), QDir::homePath());
         QCOMPARE(dialogs.filters.at(0), QStringLiteral("Images (*.png *.jpg)"));
         // The second file dialog opens at the first choice.
         fileButton.click();
-        QCOMPARE(dialogs.fileStarts.at(1), QStringLiteral("/data/maps/floor1.png"));
+        QCOMPARE(dialogs.fileStarts.at(1), maps + QStringLiteral("/floor1.png"));
         // Every folder dialog now opens in the chosen file's folder.
         dialogs.answers = QStringList{QStringLiteral("/exports")};
         folderButton.click();
-        QCOMPARE(dialogs.dirStarts.at(0), QStringLiteral("/data/maps"));
+        QCOMPARE(dialogs.dirStarts.at(0), maps);
         QCOMPARE(folderButton.GetFilePath(), QStringLiteral("/exports"));
         // A folder choice does not move where folder dialogs open.
         folderButton.click();
-        QCOMPARE(dialogs.dirStarts.at(1), QStringLiteral("/data/maps"));
+        QCOMPARE(dialogs.dirStarts.at(1), maps);
     }
 
     void cancelledDialogChangesNothing()
@@ -150,6 +156,31 @@ private slots:
         folder.click();
         QCOMPARE(dialogs.dirStarts.at(0), QDir::homePath());
         QCOMPARE(BorvFileButton::GetOpenPath(), QDir::homePath());
+    }
+
+    // A download folder not made yet: the folder dialog starts at its nearest existing parent,
+    // where it can choose, and the folder to be made stays the open path.
+    void missingOpenPathStartsAtItsParent_data()
+    {
+        QTest::addColumn<QString>("below");
+        QTest::newRow("one missing folder") << QStringLiteral("Downloads");
+        QTest::newRow("two missing folders") << QStringLiteral("Downloads/Vantory");
+        QTest::newRow("an existing folder") << QString();
+    }
+
+    void missingOpenPathStartsAtItsParent()
+    {
+        QFETCH(QString, below);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString open = below.isEmpty() ? home.path() : home.path() + QLatin1Char('/') + below;
+        ScriptedDialogs dialogs;
+        dialogs.Install();
+        BorvFileButton::SetOpenPath(open);
+        BorvFileButton folder(nullptr, true, true);
+        folder.click();
+        QCOMPARE(dialogs.dirStarts, QStringList{QDir::toNativeSeparators(home.path())});
+        QCOMPARE(BorvFileButton::GetOpenPath(), open);
     }
 
     void deviceFilterTooltip()

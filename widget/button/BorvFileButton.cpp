@@ -26,6 +26,24 @@ QString RunFileDialog(QWidget *parent, const QString &start, const QString &name
                                         QFileDialog::Options());
 }
 
+// The folder itself when it exists, else its nearest existing parent: a dialog started in a
+// missing folder (a download folder not made yet) cannot choose anything.
+QString NearestExistingFolder(const QString &path)
+{
+    if (QFileInfo(path).isDir()) {
+        return path;
+    }
+    QString folder = QDir::cleanPath(QDir(QDir::fromNativeSeparators(path)).absolutePath());
+    while (!QFileInfo(folder).isDir()) {
+        const QString up = QFileInfo(folder).path();
+        if (up == folder) {
+            return QDir::homePath();
+        }
+        folder = up;
+    }
+    return QDir::toNativeSeparators(folder);
+}
+
 BorvFileButton::DirDialogFunc &DirDialog()
 {
     static BorvFileButton::DirDialogFunc func = RunDirDialog;
@@ -93,7 +111,7 @@ void BorvFileButton::SlotOpenQtDirDialog()
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_NOTICE, "Open path is empty. Reset to default path [%s]",
                  openPath.toUtf8().constData());
     }
-    const QString chosen = BorvFileButtonImpl::DirDialog()(this, openPath);
+    const QString chosen = BorvFileButtonImpl::DirDialog()(this, BorvFileButtonImpl::NearestExistingFolder(openPath));
     if (chosen.isEmpty()) {
         return;
     }

@@ -63,6 +63,7 @@ namespace LayoutFormFile {
 const int kLabelWidth = 105;
 const int kFieldHeight = 28;
 const int kFieldWidth = 330;
+const int kFieldLeastWidth = 160;
 const int kIntervalWidth = 88;
 const int kDefaultInterval = 10;
 const int kPrivOperEditLayout = Privilege::PRIV_OPER_EDIT_LAYOUT;
@@ -201,6 +202,7 @@ public:
     BorvComboBox *emapCmb = nullptr;
     QFrame *editZone = nullptr;
     QWidget *typeBar = nullptr;
+    QWidget *namePanel = nullptr;
     QStackedLayout *stack = nullptr;
     BorvButtonBar *buttonBar = nullptr;
     QWidget *intervalWidget = nullptr;
@@ -258,6 +260,7 @@ void LayoutForm::InitNamePanel()
 {
     using namespace LayoutFormFile;
     auto *panel = new QWidget(this);
+    d->namePanel = panel;
     d->nameLabel = new BorvElideLabel(panel);
     d->nameLabel->setFixedSize(kLabelWidth, kFieldHeight);
     d->emapLabel = new BorvElideLabel(panel);
@@ -290,8 +293,6 @@ void LayoutForm::InitNamePanel()
     grid->setColumnMinimumWidth(0, kLabelWidth);
     grid->setColumnStretch(3, 1);
     if (d->appType == LAYOUT_APP_LIVEVIEW) {
-        grid->setColumnMinimumWidth(1, 346);
-        grid->setColumnMinimumWidth(2, 209);
         grid->addWidget(d->nameLabel, 0, 0);
         grid->addWidget(d->nameEdit, 0, 1);
         grid->addWidget(d->defaultChk, 0, 2, 1, -1);
@@ -299,8 +300,6 @@ void LayoutForm::InitNamePanel()
         grid->addWidget(d->emapCmb, 1, 1);
         d->fixRatioChk->hide();
     } else {
-        grid->setColumnMinimumWidth(1, 230);
-        grid->setColumnMinimumWidth(2, 173);
         grid->addWidget(d->nameLabel, 0, 0);
         grid->addWidget(d->nameEdit, 0, 1, 1, 2);
         grid->addWidget(d->defaultChk, 1, 1);
@@ -316,6 +315,34 @@ void LayoutForm::InitNamePanel()
     auto *outer = static_cast<QVBoxLayout *>(layout());
     outer->addWidget(panel);
     outer->addSpacing(9);
+    FitNamePanel();
+}
+
+void LayoutForm::FitNamePanel()
+{
+    using namespace LayoutFormFile;
+    const bool liveView = d->appType == LAYOUT_APP_LIVEVIEW;
+    // Live View: the name field and e-map box in column 1, "default" in column 2; the others: the
+    // name field over both columns, "default" in column 1 and "fix ratio" in column 2.
+    const int wide1 = liveView ? 346 : 230;
+    const int wide2 = liveView ? 209 : 173;
+    QWidget *second = liveView ? static_cast<QWidget *>(d->defaultChk) : d->fixRatioChk;
+    const int least2 = second->isHidden() ? 0 : second->sizeHint().width();
+    const int least1 = liveView ? kFieldLeastWidth + wide1 - kFieldWidth
+                                : qMax(d->defaultChk->sizeHint().width(), kFieldLeastWidth - least2);
+    const QMargins outer = layout()->contentsMargins();
+    const int room = width() - outer.left() - outer.right() - kLabelWidth;
+    const int col2 = qBound(least2, room - wide1, wide2);
+    const int col1 = qBound(least1, room - col2, wide1);
+    const int field = liveView ? qMin(kFieldWidth, col1 - (wide1 - kFieldWidth)) : qMin(kFieldWidth, col1 + col2);
+    auto *grid = static_cast<QGridLayout *>(d->namePanel->layout());
+    if (grid->columnMinimumWidth(1) == col1 && grid->columnMinimumWidth(2) == col2 && d->nameEdit->width() == field) {
+        return;
+    }
+    grid->setColumnMinimumWidth(1, col1);
+    grid->setColumnMinimumWidth(2, col2);
+    d->nameEdit->setFixedWidth(field);
+    d->emapCmb->setFixedWidth(field);
 }
 
 QRadioButton *LayoutForm::GenLayoutTypeBtn(LAYOUT_TYPE type)
@@ -516,6 +543,7 @@ void LayoutForm::RetranslateUi()
     d->defaultChk->setText(StrTable::LoadStr(IsLmxApp() ? StrTable::liveview_liveview_layout_default
                                                         : StrTable::liveview_liveview_layout_user_default));
     d->fixRatioChk->setText(StrTable::LoadStr(StrTable::liveview_fix_aspect_ratio));
+    FitNamePanel();
     d->nameEdit->SetKbdType(KBD_TYPE_NAME);
     d->customizeBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_customize));
     d->previewBtn->setText(StrTable::LoadStr(d->previewMode ? StrTable::liveview_liveview_layout_preview_text
@@ -948,6 +976,7 @@ void LayoutForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     d->curDisplay->UpdateLayoutAndText();
+    FitNamePanel();
     FitOverlays();
 }
 

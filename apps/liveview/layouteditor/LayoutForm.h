@@ -233,6 +233,10 @@ private:
     // The type buttons keep their spacing of 15 while the bar has room for it and come closer
     // together, down to 2, on a narrower window; the bar asks no more than that least spacing.
     void FitTypeBar();
+    // The name panel keeps its columns where the form has room for them; on a narrower window the
+    // second column yields down to its check box's own width, then the name field and the e-map box
+    // grow narrower, down to kFieldLeastWidth.
+    void FitNamePanel();
     void AbortPendingPreviews();
 
     std::unique_ptr<Private> d;
