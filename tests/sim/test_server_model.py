@@ -727,6 +727,29 @@ class FixtureTest(AioHTTPTestCase):
                 self.assertEqual(found, [f'seed_iomodules: I/O module 8 is called "{name}", which the module editor '
                                          'refuses'] if named else [])
 
+    async def test_a_seeded_text_longer_than_its_editor_saves_is_named(self):
+        """A profile's description over 32 characters makes its editor refuse every change until
+        it is shortened: each bounded text is named past its limit, and not at it."""
+        for file, member, pick, place, what, limit in (
+                ("user_privilege", "profiles", 4, "desc", "privilege profile", 32),
+                ("user_privilege", "profiles", 3, "name", "privilege profile", 32),
+                ("user_privilege", "groups", "night-shift", "desc", "group", 64),
+                ("seed_accounts", "accounts", "operator", "user.description", "account", 64)):
+            for length in (limit, limit + 1):
+                with self.subTest(file=file, place=place, length=length):
+                    state = State(DATA_DIR)
+                    record = next(r for r in state[file][member] if pick in (r.get("id"), r.get("name")))
+                    text = "x" * length
+                    *path, key = place.split(".")
+                    target = record
+                    for one in path:
+                        target = target[one]
+                    target[key] = text
+                    name = record["name"]
+                    found = [p for p in check.problems(state) if f'"{place}"' in p]
+                    self.assertEqual(found, [f'{file}: {what} {name}\'s "{place}" "{text}" has {length} characters, '
+                                             f'more than the {limit} its editor saves'] if length > limit else [])
+
     async def test_a_count_of_inputs_or_outputs_its_ports_do_not_hold_is_named(self):
         """The rule editor's and the schedule editor's records count a module's inputs and outputs
         ("DINum", "DONum"): a count that is not that of its ports is named."""
