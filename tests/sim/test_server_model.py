@@ -750,6 +750,19 @@ class FixtureTest(AioHTTPTestCase):
                     self.assertEqual(found, [f'{file}: {what} {name}\'s "{place}" "{text}" has {length} characters, '
                                              f'more than the {limit} its editor saves'] if length > limit else [])
 
+    async def test_a_broadcast_to_a_speaker_the_list_does_not_hold_is_named(self):
+        """A task's Devices page ticks only the speakers of the list: a speaker of the fleet (not
+        listed until it is added), an unknown one or an unknown server is named; listed ones are not."""
+        for ids, servers, named in (("41,42", "3", []), ("43", "", ["speaker 43"]), ("41,999", "", ["speaker 999"]),
+                                    ("", "77", ["server 77"])):
+            with self.subTest(ids=ids, servers=servers):
+                state = State(DATA_DIR)
+                task = state["ipspeaker_broadcast"]["tasks"][0]
+                task.update(device_ids=ids, all_device_crv_ids=servers)
+                found = [p for p in check.problems(state) if p.startswith("ipspeaker_broadcast:")]
+                self.assertEqual(found, [f'ipspeaker_broadcast: task 1 "Morning chime" names {one}, which the server '
+                                         'does not list' for one in named])
+
     async def test_a_count_of_inputs_or_outputs_its_ports_do_not_hold_is_named(self):
         """The rule editor's and the schedule editor's records count a module's inputs and outputs
         ("DINum", "DONum"): a count that is not that of its ports is named."""

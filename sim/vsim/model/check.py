@@ -116,6 +116,26 @@ def _texts_over_limits(state):
                        f"more than the {limit} its editor saves")
 
 
+def speakers_broadcast_apart(state) -> List[str]:
+    """A line per broadcast task naming a speaker the speaker list does not hold or a server the
+    server does not have."""
+    listed = {r.get("id") for r in ((state.get("sources") or {}).get("speakers") or {}).get("ipSpeakers", [])
+              if isinstance(r, dict)}
+    servers = _servers(state)
+    out = []
+    tasks = (state.get("ipspeaker_broadcast") or {}).get("tasks", [])
+    for task in tasks if isinstance(tasks, list) else []:
+        if not isinstance(task, dict) or task.get("applied_target") != 0:
+            continue
+        for member, held, what in (("device_ids", listed, "speaker"), ("all_device_crv_ids", servers, "server")):
+            text = task.get(member)
+            for one in text.split(",") if isinstance(text, str) and text else []:
+                if not one.isdigit() or int(one) not in held:
+                    out.append(f"ipspeaker_broadcast: task {task.get('id')} \"{task.get('name')}\" names {what} {one}, "
+                               f"which the server does not list")
+    return out
+
+
 def _int(value):
     return value if isinstance(value, int) and not isinstance(value, bool) else None
 
@@ -694,6 +714,7 @@ def problems(state) -> List[str]:
     out += days_listed_apart(state)
     out += _time_lapse_recordings_of_stopped_tasks(state)
     out += _texts_over_limits(state)
+    out += speakers_broadcast_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
         if len(ids) > 1:
             out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")
