@@ -230,6 +230,24 @@ class ModelTest(AioHTTPTestCase):
                 for device in scheduled["data"] + listed["data"]:
                     self.assertEqual(device["status"], seeded[device["id"]], device["name"])
 
+    async def test_the_export_wizards_host_cameras_are_the_camera_lists(self):
+        """The export wizard's camera step lists every camera of the host's camera list (a camera
+        added this session and a deleted one whose recordings are kept too) under its id, name and
+        address, and no other."""
+        cam_id = await self.add_camera("Export Test")
+        listed = await self.ok("BORV.Vantory.Camera", "List", 8, blFromCamList=True, blIncludeDeletedCam=True,
+                               start=0, limit=0)
+        host = {c["id"]: (c["name"], c["host"]) for c in listed["cameras"] if not c.get("ownerCrvId")}
+        enum = await self.ok("BORV.Vantory.Recording.Export", "CamEnum", 1, crvId=0, archId=0)
+        self.assertEqual({c["id"]: (c["name"], c["ipaddr"]) for c in enum["camlist"]}, host)
+        self.assertIn(cam_id, host)
+        self.assertGreater(len(host), 3)
+        self.assertTrue(all(c["idOnRecServ"] == c["id"] for c in enum["camlist"]))
+        # What the export says beyond the list: the camera being migrated.
+        self.assertEqual(next(c["status"] for c in enum["camlist"] if c["id"] == 7), 11)
+        self.assertEqual([c["id"] for c in enum["camlist"] if c["deleted"]],
+                         [c["id"] for c in listed["cameras"] if c["camStatus"] == 2 and not c.get("ownerCrvId")])
+
     async def test_a_rename_shows_in_every_list(self):
         cam_id = await self.add_camera("Wiz Cam B")
         reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2,
