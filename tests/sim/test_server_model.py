@@ -865,7 +865,7 @@ class FixtureTest(AioHTTPTestCase):
                             and not i["crvId"]), "id", "name"),
             (lambda s: next(c for l in s["liveview_layouts"]["layouts"] for c in l["Channels"]
                             if c["itemType"] == 0 and not c["crvId"]), "idOnHost", "name"),
-            (lambda s: s["recording_export"]["cameras"]["0"][1], "id", "name"),
+            (lambda s: s["recording_export"]["cameras"]["0"][0], "id", "name"),
         ]
         for place, key, member in places:
             with self.subTest(member=member):
