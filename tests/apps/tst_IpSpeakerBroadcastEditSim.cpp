@@ -272,14 +272,14 @@ IpSpeakerAddBroadcastWizard *tst_IpSpeakerBroadcastEditSim::Add()
 
 void tst_IpSpeakerBroadcastEditSim::targetAndDevicesBothWays()
 {
-    // Task 1 plays on the host's speakers 43 and 44.
+    // Task 1 plays on the host's speaker 41 and recording server 5's speaker 42.
     QPointer<IpSpeakerBroadcastEditorWin> editor = Edit(1);
     QVERIFY(editor);
     IpSpeakerBroadcastPageMgr *mgr = editor->GetPageMgr();
     IpSpeakerBroadcastPageInfo *info = mgr->GetBuiltInfoPage();
     IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
     BorvTabWidget *tabs = editor->GetTabs();
-    QVERIFY(Checked(device, 43) && Checked(device, 44));
+    QVERIFY(Checked(device, 41) && Checked(device, 42));
 
     // Target first: a group on Information, then the Devices tab, without a question.
     info->GetTargetCombo()->SelectByData(1, -1);
@@ -294,7 +294,7 @@ void tst_IpSpeakerBroadcastEditSim::targetAndDevicesBothWays()
     QVERIFY(info->IsAppliedGroupSpeaker());
     // The other target and back: each keeps its own choice.
     info->GetTargetCombo()->SelectByData(0, -1);
-    QVERIFY(Checked(device, 43) && Checked(device, 44));
+    QVERIFY(Checked(device, 41) && Checked(device, 42));
     info->GetTargetCombo()->SelectByData(1, -1);
     QVERIFY(Checked(device, 51));
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
@@ -308,18 +308,19 @@ void tst_IpSpeakerBroadcastEditSim::targetAndDevicesBothWays()
     info->GetTargetCombo()->SelectByData(0, -1);
     ClickTab(tabs, kDevicesTab);
     QCOMPARE(ShownBoxes(), 0);
-    Tick(device, device->GetCheckItem(43), false);
+    Tick(device, device->GetCheckItem(41), false);
     Tick(device, device->GetCheckItem(44), true);
     ClickTab(tabs, kSettingTab);
     ClickTab(tabs, kInfoTab);
     QCOMPARE(ShownBoxes(), 0);
     QVERIFY(!info->IsAppliedGroupSpeaker());
-    QVERIFY(!Checked(device, 43) && Checked(device, 44));
+    QVERIFY(!Checked(device, 41) && Checked(device, 42) && Checked(device, 44));
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!mgr->IsDirty(), kWaitMs);
     saved = BcState()["tasks"][0];
     QCOMPARE(saved["applied_target"].asInt(), 0);
-    QCOMPARE(saved["device_ids"].asString(), std::string("44"));
+    // The host's speakers first, then each recording server's.
+    QCOMPARE(saved["device_ids"].asString(), std::string("44,42"));
     // Nothing changed since: Close asks nothing.
     editor->GetButton(BOTTOM_BTN_CLOSE)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
@@ -328,17 +329,22 @@ void tst_IpSpeakerBroadcastEditSim::targetAndDevicesBothWays()
 
 void tst_IpSpeakerBroadcastEditSim::revertKeepsSavedTargets()
 {
-    // Task 7 plays on 50 and 53; the information page reverted after a change of target (as a
-    // Yes to a question about leaving it did) brings them back, ticked, and leaves nothing to ask.
+    // Task 7 plays on 42 and every speaker of server 3; the information page reverted after a
+    // change of target (as a Yes to a question about leaving it did) brings them back, ticked, and
+    // leaves nothing to ask.
     QPointer<IpSpeakerBroadcastEditorWin> editor = Edit(7);
     QVERIFY(editor);
     IpSpeakerBroadcastPageMgr *mgr = editor->GetPageMgr();
     IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
-    QVERIFY(Checked(device, 50) && Checked(device, 53));
+    auto bothTicked = [device] {
+        return Checked(device, 42) && device->GetAllSpeakersItem(3) &&
+               device->GetAllSpeakersItem(3)->data(Qt::DisplayRole).toBool();
+    };
+    QVERIFY(bothTicked());
     mgr->GetBuiltInfoPage()->GetTargetCombo()->SelectByData(1, -1);
     QVERIFY(mgr->IsDirty());
     mgr->GetBuiltInfoPage()->Revert();
-    QVERIFY(Checked(device, 50) && Checked(device, 53));
+    QVERIFY(bothTicked());
     QVERIFY(!mgr->IsDirty());
     editor->GetButton(BOTTOM_BTN_CLOSE)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
@@ -368,7 +374,8 @@ void tst_IpSpeakerBroadcastEditSim::emptyTargetRefused()
         IpSpeakerBroadcastPageMgr *mgr = editor->GetPageMgr();
         IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
         mgr->GetBuiltInfoPage()->GetTargetCombo()->SelectByData(target, -1);
-        for (int id : {43, 44}) {
+        // Task 1 as the first test left it or as the fixture has it.
+        for (int id : {41, 42, 44}) {
             if (Checked(device, id)) {
                 Tick(device, device->GetCheckItem(id), false);
             }

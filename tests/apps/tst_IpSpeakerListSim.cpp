@@ -1517,9 +1517,10 @@ void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
     QCOMPARE(tab->IndexOfId(3).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
     QCOMPARE(tab->IndexOfId(2).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("All halls"));
     QCOMPARE(tab->IndexOfId(4).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QString());
-    // Every speaker of server 5 alone; speakers of two recording servers; a schedule to a group.
+    // Every speaker of server 5 alone; server 5's speaker 42 and every speaker of server 3; a
+    // schedule to a group.
     QCOMPARE(tab->IndexOfId(5).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("4 Speakers"));
-    QCOMPARE(tab->IndexOfId(7).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("2 Speakers"));
+    QCOMPARE(tab->IndexOfId(7).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
     QCOMPARE(tab->IndexOfId(6).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("All halls"));
     QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(1).data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(),
                               QStringLiteral("Bell"), kWaitMs);

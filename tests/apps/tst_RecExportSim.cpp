@@ -533,7 +533,8 @@ void tst_RecExportSim::wizardFromAddToDelete()
     QCOMPARE(check["share"].asString(), std::string("public"));
     QCOMPARE(check["crvId"].asInt(), 0);
     ExportCamPage *cams = wizard->GetCamPage();
-    QCOMPARE(cams->GetModel()->rowCount(), 3);
+    // Every camera of the host's camera list.
+    QCOMPARE(cams->GetModel()->rowCount(), 14);
     // Nothing ticked: the page's own message.
     Next(wizard);
     QVERIFY(VisibleBox());
@@ -541,7 +542,13 @@ void tst_RecExportSim::wizardFromAddToDelete()
     VisibleBox()->close();
     // Check-all ticks every camera that may be ticked.
     cams->GetHeader()->CheckAll(cams->GetTable()->model(), ExportCamPage::COL_CHECK, true);
-    QCOMPARE(cams->GetSelectedCamIds(), (QList<int>{1, 2}));
+    QList<int> open;
+    for (int row = 0; row < cams->GetModel()->rowCount(); ++row) {
+        if (!cams->GetModel()->item(row, 0)->data(BORV_ROLE_CELL_DISABLED).toBool())
+            open << cams->GetModel()->item(row, ExportCamPage::COL_CHECK)->data(ExportCamPage::kRoleCamId).toInt();
+    }
+    QVERIFY(!open.contains(7));
+    QCOMPARE(cams->GetSelectedCamIds(), open);
     Next(wizard);
     QVERIFY(wizard->GetPeriodPage() && wizard->CurrentPage() == wizard->GetPeriodPage());
     // Today to tomorrow, of the day the wizard was opened on (the day may turn before the end).
@@ -562,7 +569,10 @@ void tst_RecExportSim::wizardFromAddToDelete()
     QCOMPARE(save["dstdir"].asString(), std::string("public"));
     QCOMPARE(save["freesize"].asInt(), 2048);
     QCOMPARE(save["isoverwrite"].asBool(), false);
-    QCOMPARE(save["camlistid"].asString(), std::string("1,2"));
+    QStringList openIds;
+    for (int id : open)
+        openIds << QString::number(id);
+    QCOMPARE(QString::fromStdString(save["camlistid"].asString()), openIds.join(','));
     const qint64 start = save["start_time"].asInt64();
     const qint64 stop = save["stop_time"].asInt64();
     QCOMPARE(stop - start, qint64(86400));
@@ -647,18 +657,28 @@ void tst_RecExportSim::cameraRowsAndMigration()
     QCOMPARE(SimState()["camEnums"][0]["crvId"].asInt(), 0);
     QCOMPARE(SimState()["camEnums"][0]["archId"].asInt(), -1);
     QCOMPARE(model->headerData(ExportCamPage::COL_STATUS, Qt::Horizontal).toString(), QStringLiteral("Status"));
-    // Row 2 is the migrating camera: locked and explained on every cell.
-    QCOMPARE(model->item(2, ExportCamPage::COL_NAME)->text(), QStringLiteral("Storage Room"));
-    QVERIFY(model->item(2, 0)->data(BORV_ROLE_CELL_DISABLED).toBool());
+    auto rowOf = [model](const QString &name) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->item(row, ExportCamPage::COL_NAME)->text() == name)
+                return row;
+        }
+        return -1;
+    };
+    // The migrating camera (Storage Room): locked and explained on every cell.
+    const int migrating = rowOf(QStringLiteral("Storage Room"));
+    const int parking = rowOf(QStringLiteral("Parking Lot"));
+    QVERIFY(migrating >= 0 && parking >= 0);
+    QVERIFY(model->item(migrating, 0)->data(BORV_ROLE_CELL_DISABLED).toBool());
     for (int column = 0; column < ExportCamPage::COL_COUNT; ++column)
-        QCOMPARE(model->item(2, column)->toolTip(), QStringLiteral("Cannot export camera recordings during migration."));
-    QVERIFY(model->item(0, 0)->toolTip().isEmpty());
+        QCOMPARE(model->item(migrating, column)->toolTip(),
+                 QStringLiteral("Cannot export camera recordings during migration."));
+    QVERIFY(model->item(rowOf(QStringLiteral("Lobby")), 0)->toolTip().isEmpty());
     // Addresses sort by their numeric key (10.0.0.17 after 10.0.0.12, as 10.0.0.17 after 10.0.0.6).
-    QCOMPARE(model->item(2, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString(),
+    QCOMPARE(model->item(migrating, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString(),
              GetIpWithoutDots(QStringLiteral("10.0.0.17")));
-    QVERIFY(model->item(2, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString() >
-            model->item(1, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString());
-    model->item(1, 0)->setData(true, ExportCamPage::kRoleChecked);
+    QVERIFY(model->item(migrating, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString() >
+            model->item(parking, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString());
+    model->item(parking, 0)->setData(true, ExportCamPage::kRoleChecked);
     QCOMPARE(cams->GetSelectedCamIds(), QList<int>{2});
     // Back, a new name, on again: the same source keeps the list and its ticks.
     wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();

@@ -147,6 +147,10 @@ void tst_SystemTimeSim::init()
     m_steps.clear();
     m_resends.clear();
     Control(R"({"freezeUptime": true})");
+    // The server's clock held at 2026/4/30 20:15:30 UTC: 21:15:30 in its zone (Amsterdam, GMT+01:00).
+    Json::Value clock(Json::objectValue);
+    clock["at"] = 1777580130;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/clock"), clock)["success"].asBool());
     m_dialog = new FakeMainDialog({QRect(0, 0, 1600, 1000)}, 30);
     m_dialog->show();
     m_dialog->SetUserSignIn(true);

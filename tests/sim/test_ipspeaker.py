@@ -410,12 +410,13 @@ class IpSpeakerTest(AioHTTPTestCase):
         self.assertTrue({(0, 0, 1, 0), (0, 1, 0, 1), (1, None, 0, 1), (1, None, 1, 0)} <= kinds, kinds)
         self.assertEqual(len(tasks[3]["schedule"]), 336)
         # Weekday masks of a single day, the weekdays and the weekend; 1 and 100 times; a task to
-        # every speaker of a recording server and one to speakers of two.
+        # every speaker of a recording server and one to a speaker of one and every speaker of another.
         weekly = {t["weekly_day"] for t in tasks.values() if t["type"] == 0 and t["task_mode"] == 1}
         self.assertTrue({64, 62, 65} <= weekly, weekly)
         self.assertTrue({1, 100} <= {t["times"] for t in tasks.values()})
         self.assertIn("5", {t["all_device_crv_ids"] for t in tasks.values()})
-        self.assertIn("50,53", {t["device_ids"] for t in tasks.values() if t["applied_target"] == 0})
+        self.assertIn(("42", "3"), {(t["device_ids"], t["all_device_crv_ids"]) for t in tasks.values()
+                                    if t["applied_target"] == 0})
         for task in tasks.values():
             if task["type"] == 1:
                 self.assertEqual(len(task["schedule"]), 336)

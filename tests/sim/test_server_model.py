@@ -230,6 +230,24 @@ class ModelTest(AioHTTPTestCase):
                 for device in scheduled["data"] + listed["data"]:
                     self.assertEqual(device["status"], seeded[device["id"]], device["name"])
 
+    async def test_the_export_wizards_host_cameras_are_the_camera_lists(self):
+        """The export wizard's camera step lists every camera of the host's camera list (a camera
+        added this session and a deleted one whose recordings are kept too) under its id, name and
+        address, and no other."""
+        cam_id = await self.add_camera("Export Test")
+        listed = await self.ok("BORV.Vantory.Camera", "List", 8, blFromCamList=True, blIncludeDeletedCam=True,
+                               start=0, limit=0)
+        host = {c["id"]: (c["name"], c["host"]) for c in listed["cameras"] if not c.get("ownerCrvId")}
+        enum = await self.ok("BORV.Vantory.Recording.Export", "CamEnum", 1, crvId=0, archId=0)
+        self.assertEqual({c["id"]: (c["name"], c["ipaddr"]) for c in enum["camlist"]}, host)
+        self.assertIn(cam_id, host)
+        self.assertGreater(len(host), 3)
+        self.assertTrue(all(c["idOnRecServ"] == c["id"] for c in enum["camlist"]))
+        # What the export says beyond the list: the camera being migrated.
+        self.assertEqual(next(c["status"] for c in enum["camlist"] if c["id"] == 7), 11)
+        self.assertEqual([c["id"] for c in enum["camlist"] if c["deleted"]],
+                         [c["id"] for c in listed["cameras"] if c["camStatus"] == 2 and not c.get("ownerCrvId")])
+
     async def test_a_rename_shows_in_every_list(self):
         cam_id = await self.add_camera("Wiz Cam B")
         reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2,
@@ -727,6 +745,42 @@ class FixtureTest(AioHTTPTestCase):
                 self.assertEqual(found, [f'seed_iomodules: I/O module 8 is called "{name}", which the module editor '
                                          'refuses'] if named else [])
 
+    async def test_a_seeded_text_longer_than_its_editor_saves_is_named(self):
+        """A profile's description over 32 characters makes its editor refuse every change until
+        it is shortened: each bounded text is named past its limit, and not at it."""
+        for file, member, pick, place, what, limit in (
+                ("user_privilege", "profiles", 4, "desc", "privilege profile", 32),
+                ("user_privilege", "profiles", 3, "name", "privilege profile", 32),
+                ("user_privilege", "groups", "night-shift", "desc", "group", 64),
+                ("seed_accounts", "accounts", "operator", "user.description", "account", 64)):
+            for length in (limit, limit + 1):
+                with self.subTest(file=file, place=place, length=length):
+                    state = State(DATA_DIR)
+                    record = next(r for r in state[file][member] if pick in (r.get("id"), r.get("name")))
+                    text = "x" * length
+                    *path, key = place.split(".")
+                    target = record
+                    for one in path:
+                        target = target[one]
+                    target[key] = text
+                    name = record["name"]
+                    found = [p for p in check.problems(state) if f'"{place}"' in p]
+                    self.assertEqual(found, [f'{file}: {what} {name}\'s "{place}" "{text}" has {length} characters, '
+                                             f'more than the {limit} its editor saves'] if length > limit else [])
+
+    async def test_a_broadcast_to_a_speaker_the_list_does_not_hold_is_named(self):
+        """A task's Devices page ticks only the speakers of the list: a speaker of the fleet (not
+        listed until it is added), an unknown one or an unknown server is named; listed ones are not."""
+        for ids, servers, named in (("41,42", "3", []), ("43", "", ["speaker 43"]), ("41,999", "", ["speaker 999"]),
+                                    ("", "77", ["server 77"])):
+            with self.subTest(ids=ids, servers=servers):
+                state = State(DATA_DIR)
+                task = state["ipspeaker_broadcast"]["tasks"][0]
+                task.update(device_ids=ids, all_device_crv_ids=servers)
+                found = [p for p in check.problems(state) if p.startswith("ipspeaker_broadcast:")]
+                self.assertEqual(found, [f'ipspeaker_broadcast: task 1 "Morning chime" names {one}, which the server '
+                                         'does not list' for one in named])
+
     async def test_a_count_of_inputs_or_outputs_its_ports_do_not_hold_is_named(self):
         """The rule editor's and the schedule editor's records count a module's inputs and outputs
         ("DINum", "DONum"): a count that is not that of its ports is named."""
@@ -811,7 +865,7 @@ class FixtureTest(AioHTTPTestCase):
                             and not i["crvId"]), "id", "name"),
             (lambda s: next(c for l in s["liveview_layouts"]["layouts"] for c in l["Channels"]
                             if c["itemType"] == 0 and not c["crvId"]), "idOnHost", "name"),
-            (lambda s: s["recording_export"]["cameras"]["0"][1], "id", "name"),
+            (lambda s: s["recording_export"]["cameras"]["0"][0], "id", "name"),
         ]
         for place, key, member in places:
             with self.subTest(member=member):

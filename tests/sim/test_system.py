@@ -3,6 +3,7 @@ the information tab reads and an uptime that counts on, the storage sets (none, 
 many volumes) with every volume and drive status, the recording server's answer through the
 host's redirect, and the failure and delay switches."""
 
+import calendar
 import json
 import os
 import sys
@@ -16,6 +17,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import stores  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.System"
@@ -237,11 +239,18 @@ class FirmwareTest(SystemSimCase):
 
 
 class SystemTimeTest(SystemSimCase):
+    # 2026/4/30 20:15:30 UTC: 21:15:30 in Amsterdam (GMT+01:00), the settings' zone.
+    HELD = 1777580130
+
     async def state(self):
         return (await (await self.client.get("/__sim/system")).json())["data"]
 
+    async def hold_clock(self, at):
+        resp = await self.client.post("/__sim/stores/clock", data=json.dumps({"at": at}))
+        self.assertEqual(resp.status, 200)
+
     async def test_time_get_gives_zones_and_settings(self):
-        await self.control({"freezeUptime": True})
+        await self.hold_clock(self.HELD)
         data = (await self.call("TimeGet"))["data"]
         self.assertEqual(len(data), 2)
         zones = data[0]["data"]["zonedata"]
@@ -251,13 +260,16 @@ class SystemTimeTest(SystemSimCase):
                                            "timezone": "Amsterdam"})
 
     async def test_manual_time_stored_and_information_follows(self):
-        await self.control({"freezeUptime": True})
+        await self.hold_clock(self.HELD)
         setting = {"timezone": "Tokyo", "country_code": 0, "enable_ntp": "manual", "date": "2026/12/24",
                    "hour": 18, "minute": 30, "second": 5, "change_time": True}
         self.assertTrue((await self.call("TimeSet", TimeSetting=setting))["success"])
         settings = (await self.call("TimeGet"))["data"][1]["data"]
         self.assertEqual((settings["date"], settings["hour"], settings["minute"], settings["second"]),
                          ("2026/12/24", 18, 30, 5))
+        # The server's one clock moved: 18:30:05 in Tokyo (GMT+09:00) is 9:30:05 UTC, the present
+        # every family dates by.
+        self.assertEqual(stores.server_now(self.app["vsim"].state), calendar.timegm((2026, 12, 24, 9, 30, 5)))
         self.assertEqual((settings["enable_ntp"], settings["timezone"]), ("manual", "Tokyo"))
         info = (await self.call())["data"]
         self.assertEqual((info["time_zone"], info["time_zone_desc"], info["enabled_ntp"]),
@@ -313,11 +325,16 @@ class SystemTimeTest(SystemSimCase):
             await self.call("SyncNtp", server="a")
         self.assertTrue((await self.call("SyncNtp", server="a"))["success"])
 
-    async def test_clock_counts_on(self):
-        data = await self.state()
-        self.assertEqual(data["time"]["date"], "2026/4/30")
-        runtime = self.app["vsim"].state["_system_runtime"]
-        runtime["time_since"] -= 3 * 3600 + 61
+    async def test_clock_is_the_servers_present(self):
+        # Held, it is the held moment in the settings' zone, over midnight too.
+        await self.hold_clock(self.HELD + 3 * 3600 + 61)
         settings = (await self.call("TimeGet"))["data"][1]["data"]
         self.assertEqual((settings["date"], settings["hour"], settings["minute"], settings["second"]),
                          ("2026/5/1", 0, 16, 31))
+        self.assertEqual((await self.state())["time"]["date"], "2026/5/1")
+        # Running, it is now (with the server's offset), the day the information page shows.
+        await self.hold_clock(None)
+        settings = (await self.call("TimeGet"))["data"][1]["data"]
+        year, month, day = map(int, settings["date"].split("/"))
+        shown = calendar.timegm((year, month, day, settings["hour"], settings["minute"], settings["second"])) - 3600
+        self.assertLessEqual(abs(shown - stores.server_now(self.app["vsim"].state)), 2)

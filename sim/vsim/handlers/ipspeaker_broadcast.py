@@ -6,7 +6,10 @@ weekly by "task_mode"; 1 a schedule of 7 x 48 half-hour digits), to individual s
 0, "device_ids" speaker ids, "all_device_crv_ids" servers whose every speaker plays too) and to a
 speaker group (target 1, "device_ids" the group id; one names a group the host no longer has),
 enabled and not, one playing a pattern the host no longer has; weekly on one day, on weekdays, at the
-weekend; one to every speaker of a recording server, one to speakers of two. "Enum" answers
+weekend; one to every speaker of a recording server, one to a speaker of one recording server and
+every speaker of another. The speakers a task names are those of the speaker list (ipspeaker.py's
+source store list, whose fleet only a server's every speaker reaches; model/check.py names any
+other). "Enum" answers
 {"ipSpeakerBroadcast": [tasks]}. "UpdateStatus" ("ids" decimal ids joined by ",", "status" 0 or
 1) and "Delete" ("ids") change the named tasks; an unknown id is 117, a malformed list or status
 120, nothing changed. "Save" ("ipSpeakerBroadcast": the task object; "one_time_date",

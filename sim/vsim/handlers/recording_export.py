@@ -9,11 +9,12 @@ needs; a task with "status" 0 and a "step" advances by "step" exported recording
 and on reaching "total_count" takes its "end_status" (1 finished, 3 out of space, anything else
 failed). The fixture holds a finished task, one exporting from server 3 (3 of 7, step 2), one
 from archiving task 81 out of space, one exporting to the offline server 5 that never advances,
-and a failed one (status 4). "cameras": the CamEnum lists of the host ("0", cameras of its camera
-list at their addresses there, named by the model as the camera list names them, with the
-migrating camera 7, status 11), of server 3 ("3", ids on the recording server differing from the host's)
-and of archiving task 81 ("arch:81", with "occupiedSizeGB"). "shares": the folders servers 3
-("public" among them) and 5 (none) list. "denied_shares": folders CheckName answers with
+and a failed one (status 4). "cameras": the CamEnum lists of server 3 ("3", ids on the recording
+server differing from the host's) and of archiving task 81 ("arch:81", with "occupiedSizeGB");
+the host's list is its camera list (camera_list.py: every camera of the host as it stands, at its
+address, in its status, a deleted one, status 2, too, its recordings kept), and "0" holds only
+what the export says of a camera beyond it (camera 7 being migrated, status 11), by id.
+"shares": the folders servers 3 ("public" among them) and 5 (none) list. "denied_shares": folders CheckName answers with
 "permission_denied". "archives": archive names per "<crvId>/<share>" that CheckName reports as
 "conflict" 1 (overwritable); "taken": names it reports as "conflict" 2. "samba": per server
 whether its file service is on.
@@ -144,6 +145,24 @@ async def check_name(ctx):
     return ctx.ok({"permission_denied": False, "conflict": conflict})
 
 
+def _host_cameras(state) -> list:
+    """The host's cameras as CamEnum lists them: those of its camera list, with what the fixture's
+    "0" says of one beyond it."""
+    from vsim.handlers import camera_list  # pylint: disable=import-outside-toplevel
+    own = {c.get("id"): c for c in _data(state)["cameras"].get("0", []) if isinstance(c, dict)}
+    out = []
+    for cam in camera_list.cameras(state):
+        if cam.get("ownerCrvId"):
+            continue
+        record = {"id": cam["id"], "idOnRecServ": cam["id"], "name": cam.get("name", ""),
+                  "ipaddr": cam.get("host", ""), "status": cam.get("camStatus", 1), "camRecStorageStatus": 0,
+                  "enable": cam.get("enabled", True) is not False, "deleted": cam.get("camStatus") == 2,
+                  "blDisableRec": False}
+        record.update(copy.deepcopy(own.get(cam["id"], {})))
+        out.append(record)
+    return out
+
+
 @vsim.api(API, "CamEnum")
 async def cam_enum(ctx):
     rt = runtime(ctx.state)
@@ -152,7 +171,7 @@ async def cam_enum(ctx):
     if ctx.version != 1 or crv_id is None or arch_id is None:
         return ctx.fail(INVALID)
     key = "arch:%d" % arch_id if arch_id >= 1 else str(crv_id)
-    cameras = _data(ctx.state)["cameras"].get(key)
+    cameras = _host_cameras(ctx.state) if key == "0" else _data(ctx.state)["cameras"].get(key)
     if cameras is None:
         return ctx.fail(117)
     out = []

@@ -80,6 +80,16 @@ def server_now(state) -> int:
     return _present(state["stores"] if "stores" in state else {})
 
 
+def set_server_now(state, moment: int) -> None:
+    """Moves the server's present to moment (UTC seconds): a held clock is held there, a running
+    one runs on from it. What the System app's time settings set, every family then dates by."""
+    data = state["stores"]
+    if isinstance(data.get("server_clock_at"), int) and not isinstance(data["server_clock_at"], bool):
+        data["server_clock_at"] = moment
+    else:
+        data["server_clock_offset_sec"] = moment - int(time.time())
+
+
 def _server_wall_clock(data) -> datetime.datetime:
     session = data["session"]
     offset_min = _zone_offset_min(data, session.get("VTRY_TIMEZONE"), session.get("IS_DAYLIGHT_SAVING"))

@@ -24,11 +24,11 @@ Fixture data/system.json:
     "firmware"           the set answered (at reset "newer")
     "download_steps"     the progress the download task reports at each "status" call, then done
     "package_path"       the file name "check" gives for the downloaded package
-    "time"               the time settings: "zones" (display text and value of each zone), "date"
-                         ("yyyy/M/d"), "hour", "minute", "second", "server" (the time server),
+    "time"               the time settings: "zones" (display text, whose "(GMT+hh:mm)" gives
+                         the zone's offset, and value of each zone), "server" (the time server),
                          "enable_ntp" ("manual" or "ntp") and "timezone" (a zone value); the clock
-                         counts on from the moment the state was made (or the time last set) unless
-                         frozen
+                         is the server's present (stores.server_now: the moment /__sim/stores/clock
+                         holds, else the wall clock with its offset) in that zone
 
 The package: "AutoUpdateEnable"/"AutoUpdateDisable" set "additional"."autoupdate" of the
 answered set; "CheckUpgradeEnv" answers as a server with room; BORV.Core.Package.Installation
@@ -40,7 +40,8 @@ nothing changes (the version stays).
 
 The time: "TimeGet" answers [{"data": {"zonedata": zones}}, {"data": the settings}]; "TimeSet"
 ("TimeSetting": timezone, country_code, enable_ntp, and date, hour, minute, second and change_time
-in manual mode or server otherwise) stores what was sent (the clock moves only with change_time)
+in manual mode or server otherwise) stores what was sent (the clock moves only with change_time,
+and then it is the server's present that moves: the recording list and the system log follow)
 and the full reply's "time_zone", "time_zone_desc", "ntp_server" and "enabled_ntp" follow it;
 "SyncNtp" ("server") succeeds, with the clock unchanged. A TimeSetting of the wrong shape, an
 unknown zone or a date that does not parse fails with 120 and the server's words for it
@@ -76,6 +77,7 @@ import asyncio
 import copy
 import datetime
 import json
+import re
 import time
 
 from aiohttp import web
@@ -104,7 +106,7 @@ def runtime(state) -> dict:
               "delay_ms": 0, "calls": [],
               "firmware": state[KEY]["firmware"], "firmware_sets": copy.deepcopy(state[KEY]["firmware_sets"]),
               "fw_fail": Failures(FAILED, FIRMWARE_CALLS), "package": [], "task": None, "fails_at": None,
-              "time": copy.deepcopy(state[KEY]["time"]), "time_since": time.monotonic(),
+              "time": copy.deepcopy(state[KEY]["time"]),
               "time_fail": Failures(FAILED, TIME_CALLS), "time_drop": Failures(FAILED, TIME_CALLS),
               "time_calls": []}
         state[RT_KEY] = rt
@@ -302,14 +304,27 @@ async def package_check(ctx):
     return ctx.ok({"filename": ctx.state[KEY]["package_path"]})
 
 
-def _clock(rt):
-    """The settings with the clock counted on since it was last set (unless frozen)."""
+def _zone_offset_sec(rt, value) -> int:
+    """The offset from UTC of the time settings' zone value, as its display text gives it."""
+    for zone in rt["time"]["zones"]:
+        if zone.get("value") == value:
+            found = re.match(r"\(GMT(?:([+-])(\d{1,2}):(\d{2}))?\)", str(zone.get("display", "")))
+            if found and found.group(1):
+                sign = -1 if found.group(1) == "-" else 1
+                return sign * (int(found.group(2)) * 3600 + int(found.group(3)) * 60)
+    return 0
+
+
+def _stores():
+    """The stores handlers (the server's clock), imported when first needed."""
+    from vsim.handlers import stores  # pylint: disable=import-outside-toplevel
+    return stores
+
+
+def _clock(state, rt):
+    """The settings with the server's present in their zone."""
     settings = {k: v for k, v in rt["time"].items() if k != "zones"}
-    if rt["frozen"]:
-        return settings
-    day = datetime.datetime.strptime(settings["date"], "%Y/%m/%d")
-    now = day + datetime.timedelta(hours=settings["hour"], minutes=settings["minute"], seconds=settings["second"])
-    now += datetime.timedelta(seconds=int(time.monotonic() - rt["time_since"]))
+    now = datetime.datetime.utcfromtimestamp(_stores().server_now(state) + _zone_offset_sec(rt, settings["timezone"]))
     settings.update(date=f"{now.year}/{now.month}/{now.day}", hour=now.hour, minute=now.minute, second=now.second)
     return settings
 
@@ -354,7 +369,7 @@ async def time_get(ctx):
     if replaced and replaced["count"] > 0:
         replaced["count"] -= 1
         return ctx.ok(copy.deepcopy(replaced["data"]))
-    return ctx.ok([{"data": {"zonedata": copy.deepcopy(rt["time"]["zones"])}}, {"data": _clock(rt)}])
+    return ctx.ok([{"data": {"zonedata": copy.deepcopy(rt["time"]["zones"])}}, {"data": _clock(ctx.state, rt)}])
 
 
 def _is_int(value, low, high):
@@ -390,14 +405,15 @@ async def time_set(ctx):
     elif not isinstance(setting.get("server"), str) or not setting["server"].strip():
         return refused()
     stored = rt["time"]
-    stored.update(_clock(rt))
     stored["timezone"] = setting["timezone"]
     stored["enable_ntp"] = setting["enable_ntp"]
     if manual and setting["change_time"]:
-        stored.update(date=setting["date"], hour=setting["hour"], minute=setting["minute"], second=setting["second"])
+        local = datetime.datetime.strptime(str(setting["date"]), "%Y/%m/%d").replace(
+            hour=setting["hour"], minute=setting["minute"], second=setting["second"],
+            tzinfo=datetime.timezone.utc)
+        _stores().set_server_now(ctx.state, int(local.timestamp()) - _zone_offset_sec(rt, stored["timezone"]))
     if not manual:
         stored["server"] = setting["server"]
-    rt["time_since"] = time.monotonic()
     rt["info"].update(time_zone=stored["timezone"], time_zone_desc=zones[stored["timezone"]],
                       ntp_server=stored["server"], enabled_ntp=not manual)
     return ctx.ok()
@@ -424,7 +440,7 @@ async def _ctl_get(request):
     rt = runtime(request.app["vsim"].state)
     return web.json_response({"success": True, "data": {"calls": rt["calls"], "storage": rt["storage"],
                                                         "firmware": rt["firmware"], "package": rt["package"],
-                                                        "task": rt["task"], "time": _clock(rt),
+                                                        "task": rt["task"], "time": _clock(request.app["vsim"].state, rt),
                                                         "timeCalls": rt["time_calls"]}})
 
 

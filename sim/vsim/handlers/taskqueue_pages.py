@@ -7,8 +7,10 @@ A page holds the messages of task_queue.py's state, newest first: "start" (defau
 (default 50), "crvId" (-1 all servers of a central-management host, else the messages of that
 server id, 0 the host). Answers {"msgqueue": [...], "total": n}.
 
-Fixture: data/taskqueue_pages.json (four message-type settings: camera, system, I/O module and
-a log group no category lists).
+Fixture: data/taskqueue_pages.json: the server's message types, each one the client has a
+description for ("log_ui_desc_" + "logTypeKey"), a few in the log group of each category of the
+client's settings table (system 0 and 9, camera 2, I/O module 16, ...), sent to desktop clients
+or not, and one of a log group no category lists.
 
 Test control (test mode only):
     POST /__sim/taskqueue/messages {"count": n, "crvIds": [0, 1, ...], "logKey": key}

@@ -88,6 +88,54 @@ _DAY = 86400
 _DAY_STARTS = (0, 6 * 3600, 12 * 3600, 18 * 3600)
 
 
+# The texts the server's editors bound: (file, member of its records, where in a record (a key, or
+# "section.key"), what the record is, at most how many characters).
+TEXT_LIMITS = (
+    ("user_privilege", "profiles", "name", "privilege profile", 32),
+    ("user_privilege", "profiles", "desc", "privilege profile", 32),
+    ("user_privilege", "groups", "name", "group", 64),
+    ("user_privilege", "groups", "desc", "group", 64),
+    ("user_privilege", "directory_accounts", "name", "account", 64),
+    ("user_privilege", "directory_accounts", "fullname", "account", 64),
+    ("seed_accounts", "accounts", "name", "account", 64),
+    ("seed_accounts", "accounts", "user.description", "account", 64),
+)
+
+
+def _texts_over_limits(state):
+    """A line per seeded text of TEXT_LIMITS longer than its editor saves."""
+    for file, member, place, what, limit in TEXT_LIMITS:
+        records = (state.get(file) or {}).get(member, [])
+        for record in records if isinstance(records, list) else []:
+            value = record
+            for key in place.split("."):
+                value = value.get(key) if isinstance(value, dict) else None
+            if isinstance(value, str) and len(value) > limit:
+                name = record.get("name") if isinstance(record.get("name"), str) else record.get("id")
+                yield (f"{file}: {what} {name}'s \"{place}\" \"{value}\" has {len(value)} characters, "
+                       f"more than the {limit} its editor saves")
+
+
+def speakers_broadcast_apart(state) -> List[str]:
+    """A line per broadcast task naming a speaker the speaker list does not hold or a server the
+    server does not have."""
+    listed = {r.get("id") for r in ((state.get("sources") or {}).get("speakers") or {}).get("ipSpeakers", [])
+              if isinstance(r, dict)}
+    servers = _servers(state)
+    out = []
+    tasks = (state.get("ipspeaker_broadcast") or {}).get("tasks", [])
+    for task in tasks if isinstance(tasks, list) else []:
+        if not isinstance(task, dict) or task.get("applied_target") != 0:
+            continue
+        for member, held, what in (("device_ids", listed, "speaker"), ("all_device_crv_ids", servers, "server")):
+            text = task.get(member)
+            for one in text.split(",") if isinstance(text, str) and text else []:
+                if not one.isdigit() or int(one) not in held:
+                    out.append(f"ipspeaker_broadcast: task {task.get('id')} \"{task.get('name')}\" names {what} {one}, "
+                               f"which the server does not list")
+    return out
+
+
 def _int(value):
     return value if isinstance(value, int) and not isinstance(value, bool) else None
 
@@ -665,6 +713,8 @@ def problems(state) -> List[str]:
     out += doors_named_apart(state)
     out += days_listed_apart(state)
     out += _time_lapse_recordings_of_stopped_tasks(state)
+    out += _texts_over_limits(state)
+    out += speakers_broadcast_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
         if len(ids) > 1:
             out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")
