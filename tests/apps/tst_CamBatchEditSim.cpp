@@ -1086,6 +1086,64 @@ private slots:
         }
     }
 
+    void wizardCancelAsksWhileTicked_data()
+    {
+        QTest::addColumn<bool>("onCameras");
+        QTest::addColumn<bool>("untick");
+        QTest::newRow("attribute ticked: asks") << false << false;
+        QTest::newRow("attribute ticked and unticked again: closes") << false << true;
+        QTest::newRow("camera ticked: asks") << true << false;
+        QTest::newRow("camera ticked and unticked again: closes") << true << true;
+    }
+
+    void wizardCancelAsksWhileTicked()
+    {
+        QFETCH(bool, onCameras);
+        QFETCH(bool, untick);
+        AddGoldRecords();
+        CamEditorParams params;
+        params.camId = 901;
+        params.ownerCrvId = 0;
+        QPointer<CamBatchEditWizard> wizard = new CamBatchEditWizard(params);
+        wizard->show();
+        CamAttributeSelectPage *attributes = wizard->GetAttributeSelectPage();
+        QTRY_VERIFY_WITH_TIMEOUT(attributes->GetTable()->FindAttribute("blCamUserName").isValid(),
+                                 TestSupport::kWaitMs);
+        QTRY_VERIFY(!wizard->IsMasking());
+        QVERIFY(!wizard->HoldsChange());
+        QStandardItemModel *model = attributes->GetTable()->GetSourceModel();
+        QModelIndex cell = attributes->GetTable()->FindAttribute("blCamUserName").siblingAtColumn(1);
+        if (onCameras) {
+            // The attribute tick the camera page needs, taken as it stands when that page opens.
+            model->setData(cell, int(Qt::Checked), Qt::CheckStateRole);
+            wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+            CamCameraSelectPage *cameras = wizard->GetCameraSelectPage();
+            QTRY_COMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(cameras));
+            QTRY_VERIFY_WITH_TIMEOUT(cameras->GetTable()->FindEntry(0, kTwin).isValid(), TestSupport::kWaitMs);
+            QTRY_VERIFY(!wizard->IsMasking());
+            // Taken back on the first page, so that only the camera page's ticks count.
+            model->setData(cell, int(Qt::Unchecked), Qt::CheckStateRole);
+            QVERIFY(!wizard->HoldsChange());
+            model = cameras->GetTable()->GetSourceModel();
+            cell = cameras->GetTable()->FindEntry(0, kTwin).siblingAtColumn(1);
+        }
+        model->setData(cell, int(Qt::Checked), Qt::CheckStateRole);
+        if (untick) {
+            model->setData(cell, int(Qt::Unchecked), Qt::CheckStateRole);
+        }
+        QCOMPARE(wizard->HoldsChange(), !untick);
+        wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->click();
+        if (untick) {
+            QTRY_VERIFY(!wizard);
+            QVERIFY(MsgBoxes().isEmpty());
+        } else {
+            QTRY_VERIFY(!MsgBoxes().isEmpty());
+            QVERIFY(wizard);
+            QVERIFY(wizard->isVisible());
+            delete wizard;
+        }
+    }
+
 private:
     // Posts the simulator's gold camera records the rows are checked against (once).
     void AddGoldRecords()

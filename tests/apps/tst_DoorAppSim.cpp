@@ -212,6 +212,8 @@ private slots:
     void typingAtTheSearchBox();
     void batchEditWizardEdits_data();
     void batchEditWizardEdits();
+    void batchEditWizardCancelAsksWhileTicked_data();
+    void batchEditWizardCancelAsksWhileTicked();
 
 private:
     DoorCardholderEditor *OpenEditor(int row);
@@ -1983,6 +1985,44 @@ void tst_DoorAppSim::batchEditWizardEdits()
     for (int id : targets) {
         QCOMPARE(row(id).data(DoorCardholder::TITLE).toString(), srcTitle);
         QCOMPARE(row(id).data(DoorCardholder::ACSRULE_NAME_LIST).toString(), srcRules);
+    }
+}
+
+void tst_DoorAppSim::batchEditWizardCancelAsksWhileTicked_data()
+{
+    QTest::addColumn<bool>("untick");
+    QTest::newRow("ticked: asks") << false;
+    QTest::newRow("ticked and unticked again: closes") << true;
+}
+
+void tst_DoorAppSim::batchEditWizardCancelAsksWhileTicked()
+{
+    QFETCH(bool, untick);
+    SignIn("admin", true);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(3));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 3, kWaitMs);
+    Select({0});
+    Cardholders()->GetBatchEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetBatchWizard(), kWaitMs);
+    QPointer<CardholderBatchEditWizard> wizard = Cardholders()->GetBatchWizard();
+    CardholderAttributeTable *attrs = wizard->GetAttributeSelectPage()->GetTable();
+    QTRY_VERIFY_WITH_TIMEOUT(attrs->FindKey(QStringLiteral("title")).isValid(), kWaitMs);
+    QVERIFY(!wizard->HoldsChange());
+    const QModelIndex apply = attrs->FindKey(QStringLiteral("title")).siblingAtColumn(CardholderAttributeTable::kApplyColumn);
+    attrs->GetSourceModel()->setData(apply, int(Qt::Checked), Qt::CheckStateRole);
+    if (untick) {
+        attrs->GetSourceModel()->setData(apply, int(Qt::Unchecked), Qt::CheckStateRole);
+    }
+    QCOMPARE(wizard->HoldsChange(), !untick);
+    wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->click();
+    if (untick) {
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+        QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(Windows<BorvMsgWidget>().size(), 1, kWaitMs);
+        QVERIFY(wizard);
+        QVERIFY(wizard->isVisible());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "widget/batch/BorvBatchPage.h"
 
 #include <QButtonGroup>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "strings/StrTable.h"
@@ -71,6 +72,46 @@ void BorvBatchPage::ApplyMode(bool preview)
     if (m_table) {
         m_table->SwitchMode(preview ? BorvGroupTable::MODE_PREVIEW : BorvGroupTable::MODE_EDIT);
     }
+}
+
+void BorvBatchPage::CommitEntry()
+{
+    BorvWizardPage::CommitEntry();
+    m_entryTicks = TickedCells();
+}
+
+bool BorvBatchPage::HoldsChange()
+{
+    const bool fields = BorvWizardPage::HoldsChange();
+    return TickedCells() != m_entryTicks || fields;
+}
+
+QSet<QString> BorvBatchPage::TickedCells() const
+{
+    QSet<QString> ticked;
+    QStandardItemModel *model = m_table ? m_table->GetSourceModel() : nullptr;
+    if (!model) {
+        return ticked;
+    }
+    // Depth first over the rows; a path reads "row/row/.../row:column".
+    const std::function<void(const QModelIndex &, const QString &)> visit = [&](const QModelIndex &parent,
+                                                                                const QString &path) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QString rowPath = path + QString::number(row) + QLatin1Char('/');
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                const QModelIndex cell = model->index(row, column, parent);
+                if (cell.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
+                    ticked.insert(rowPath + QLatin1Char(':') + QString::number(column));
+                }
+            }
+            const QModelIndex first = model->index(row, 0, parent);
+            if (model->hasChildren(first)) {
+                visit(first, rowPath);
+            }
+        }
+    };
+    visit(QModelIndex(), QString());
+    return ticked;
 }
 
 void BorvBatchPage::SlotMask()

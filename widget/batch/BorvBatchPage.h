@@ -6,9 +6,14 @@
 // page has one. A page that filters by conditions has a filter button ("Search") with a
 // condition bar under the bar, hidden while no condition is in use. The menu's choices switch
 // the table's mode (a table that is no group table takes them through ApplyMode) and open or
-// close its rows. The page masks itself with "Loading..." while its table loads. GUI thread only.
+// close its rows. The page masks itself with "Loading..." while its table loads. The ticks in
+// the table are the page's input: the page holds a change while the set of ticked cells differs
+// from the set at its first entry (a tick taken back again is no change). GUI thread only.
 
 #include <functional>
+
+#include <QSet>
+#include <QString>
 
 #include "widget/button/BorvTickButton.h"
 #include "widget/window/BorvWizardPage.h"
@@ -33,6 +38,9 @@ public:
     // Null on a page without conditions.
     BorvFilterButton *GetFilterButton() const { return m_filterBtn; }
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
+
+    void CommitEntry() override;
+    bool HoldsChange() override;
 
 public slots:
     void SlotMask();
@@ -74,6 +82,9 @@ protected:
     WIZARD_VALIDATE_RESULT RefuseUnticked(bool nothingTicked, int messageId);
 
 private:
+    // Every ticked cell of the table's source model, each named by its path of rows and column.
+    QSet<QString> TickedCells() const;
+
     QWidget *m_content = nullptr;
     QVBoxLayout *m_layout = nullptr;
     BorvButtonBar *m_bar = nullptr;
@@ -85,4 +96,5 @@ private:
     BorvFilterButton *m_filterBtn = nullptr;
     BorvConditionBar *m_conditionBar = nullptr;
     BorvGroupTable *m_table = nullptr;
+    QSet<QString> m_entryTicks;
 };
