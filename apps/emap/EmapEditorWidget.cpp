@@ -602,9 +602,7 @@ void EmapEditorWidget::SaveCallback(bool ok, const Json::Value &data, const Json
     if (answer.nameTaken) {
         // Another map took the name since the list was read: refused on the name, with the
         // reason beside it.
-        m_nameEdit->SetStatus(false, StrTable::LoadStr(StrTable::vtry_common_common_name_repetition), false);
-        BorvInvalidField::Reveal(m_nameEdit);
-        SlotShowWarning(BorvInvalidField::Message(m_nameEdit), 5000);
+        BorvInvalidField::Refuse(m_nameEdit, StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
         return;
     }
     m_box = BorvMsgWidget::ShowMsgBox(this, answer.errorText, ICON_TYPE_NONE, MSG_BTNS_OK);

@@ -91,10 +91,8 @@ void GroupEditor::SlotSaveDone(bool blSuccess, const Json::Value &jsonResp)
     if (GetErrorCodeInt(jsonResp) == GroupEditorFile::kInvalidSettings) {
         // The name is another group's (taken since the list was read): refused on the name,
         // with the reason beside it.
-        BorvLineEdit *name = m_form->GetNameEdit();
-        name->SetStatus(false, StrTable::LoadStr(StrTable::vtry_common_common_name_repetition), false);
-        BorvInvalidField::Reveal(name);
-        SlotShowWarning(BorvInvalidField::Message(name), kWarningMs);
+        BorvInvalidField::Refuse(m_form->GetNameEdit(),
+                                 StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
         return;
     }
     SlotClearStatus();

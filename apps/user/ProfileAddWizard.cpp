@@ -11,6 +11,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWindowDefs.h"
@@ -94,5 +95,6 @@ void ProfileAddWizard::RefuseTakenName()
     if (!page) {
         return;
     }
-    ProfiledAddWizard::RefuseTakenName(this, page->GetNameEdit());
+    BorvInvalidField::Refuse(page->GetNameEdit(),
+                             StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
 }

@@ -76,15 +76,8 @@ void ProfiledAddWizard::SaveDone(bool blSuccess, const Json::Value &jsonResp)
         while (GetHistory().size() > 1 && CurrentPage() && !CurrentPage()->isAncestorOf(name)) {
             SlotPrevious();
         }
-        RefuseTakenName(this, name);
+        BorvInvalidField::Refuse(name, StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
         return;
     }
     BorvMsgWidget::ShowErrorMsgBox(this, jsonResp);
-}
-
-void ProfiledAddWizard::RefuseTakenName(BorvWizard *wizard, BorvLineEdit *name)
-{
-    name->SetStatus(false, StrTable::LoadStr(StrTable::vtry_common_common_name_repetition), false);
-    BorvInvalidField::Reveal(name);
-    wizard->GetBottomBar()->SlotShowWarning(BorvInvalidField::Message(name), BorvStatusWidget::kStatusShowMs);
 }

@@ -7,8 +7,8 @@
 // first reached and kept, so going back shows each as it was left. Finishing masks the wizard
 // with "Saving..." and hands the field "profile" to the subclass's Send; the subclass's reply
 // slot passes the reply to SaveDone, which closes on success (after OnSaved), goes back to the
-// page of a name the reply refuses (TakenName) or shows the reply's error, and stays. A reply that comes while nothing is being saved changes nothing. GUI
-// thread only.
+// page of a name the reply refuses (TakenName) and refuses it there, or shows the reply's error
+// and stays. A reply that comes while nothing is being saved changes nothing. GUI thread only.
 
 #include <json/json.h>
 
@@ -34,11 +34,6 @@ public:
 
     void CreatePage(int id) override;
     bool IsSaving() const { return m_saving; }
-
-    // A name the server refused after Finish (taken since the lists were read), once the wizard
-    // is back on the page holding it: refused there, focused, with its reason beside it, and the
-    // status saying so. The add wizards of this folder share it.
-    static void RefuseTakenName(BorvWizard *wizard, BorvLineEdit *name);
 
 protected:
     ProfiledAddWizard(UserController *controller, int titleId);

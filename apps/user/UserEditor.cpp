@@ -119,10 +119,8 @@ void UserEditor::SlotSaveDone(bool blSuccess, const Json::Value &jsonResp)
     }
     if (GetErrorCodeInt(jsonResp) == UserEditorFile::kInvalidSettings) {
         // The name is another account's: refused on the name, with the reason beside it.
-        BorvLineEdit *name = m_form->GetNameEdit();
-        name->SetStatus(false, StrTable::LoadStr(StrTable::vtry_common_common_name_repetition), false);
-        BorvInvalidField::Reveal(name);
-        SlotShowWarning(BorvInvalidField::Message(name), kWarningMs);
+        BorvInvalidField::Refuse(m_form->GetNameEdit(),
+                                 StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
         return;
     }
     SlotClearStatus();

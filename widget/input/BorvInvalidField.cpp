@@ -419,6 +419,13 @@ void BorvInvalidField::ShowStatus(QWidget *from, const QString &text)
     }
 }
 
+void BorvInvalidField::Refuse(BorvLineEdit *field, const QString &reason)
+{
+    field->SetStatus(false, reason, false);
+    Reveal(field);
+    ShowStatus(field, Message(field));
+}
+
 QString BorvInvalidField::GoToCurrent(QWidget *page)
 {
     using namespace BorvInvalidFieldFile;

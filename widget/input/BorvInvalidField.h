@@ -27,6 +27,7 @@
 
 #include <QString>
 
+class BorvLineEdit;
 class QWidget;
 
 class BorvInvalidField
@@ -64,4 +65,8 @@ public:
     // the first such bar that shows inside from (the shown page's own bar, in a window whose
     // pages each have one).
     static void ShowStatus(QWidget *from, const QString &text);
+    // A refusal the server gave for field (a name taken since the list was read): field is
+    // marked invalid with reason, revealed with the reason beside it, and the status line of its
+    // window says what the refusal is (ShowStatus).
+    static void Refuse(BorvLineEdit *field, const QString &reason);
 };
