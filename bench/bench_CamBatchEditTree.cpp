@@ -5,7 +5,10 @@
 //    under its all-cameras node;
 //  - a vendor filter on that tree (flattening the all-cameras nodes, re-filtering, the check
 //    states and the header's box), against a bare QSortFilterProxyModel with the same predicate
-//    (vendor equal, at any level) over the bare model, recursive filtering on.
+//    (vendor equal, at any level) over the bare model, recursive filtering on;
+//  - the select page's check at Close of whether its ticks changed (a walk of every cell of the
+//    tree beside the set taken at entry), one camera ticked since, against a walk of the bare
+//    model that collects its ticked items.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 
 #include <benchmark/benchmark.h>
@@ -13,12 +16,14 @@
 #include <json/json.h>
 
 #include <QApplication>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
 #include <cstdio>
 
 #include "BenchRatioReporter.h"
+#include "apps/camera/batch/CamCameraSelectPage.h"
 #include "apps/camera/batch/CamSelectTable.h"
 #include "core/DpiInfo.h"
 #include "player/camera/CamBatchFilterParams.h"
@@ -220,6 +225,66 @@ void BM_SortFilterProxyVendor5000Reference(benchmark::State &state)
 }
 BENCHMARK(BM_SortFilterProxyVendor5000Reference)->Unit(benchmark::kMillisecond);
 
+// The first camera's tick of the tree below the first server row's all-cameras node.
+QStandardItem *FirstCameraTick(QStandardItemModel *model)
+{
+    QStandardItem *node = model->item(0, 0);
+    while (node && node->hasChildren() && node->child(0, 0)->hasChildren())
+        node = node->child(0, 0);
+    return node && node->hasChildren() ? node->child(0, 1) : nullptr;
+}
+
+void BM_CamSelectPageHoldsChange5000(benchmark::State &state)
+{
+    CamCameraSelectPage page(1);
+    page.resize(700, 500);
+    page.GetTable()->SlotAddCamera(Profile());
+    page.CommitEntry();
+    QStandardItem *tick = FirstCameraTick(page.GetTable()->GetSourceModel());
+    if (!tick) {
+        state.SkipWithError("the tree holds no camera");
+        return;
+    }
+    tick->setData(int(Qt::Checked), Qt::CheckStateRole);
+    bool holds = false;
+    for (auto _ : state)
+        holds = page.HoldsChange();
+    if (!holds)
+        state.SkipWithError("the page did not see its tick");
+}
+BENCHMARK(BM_CamSelectPageHoldsChange5000)->Unit(benchmark::kMillisecond);
+
+void CollectTicked(const QStandardItemModel &model, const QModelIndex &parent, QSet<const QStandardItem *> &ticked)
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        for (int column = 0; column < model.columnCount(parent); ++column) {
+            const QModelIndex cell = model.index(row, column, parent);
+            if (cell.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                ticked.insert(model.itemFromIndex(cell));
+        }
+        const QModelIndex first = model.index(row, 0, parent);
+        if (model.hasChildren(first))
+            CollectTicked(model, first, ticked);
+    }
+}
+
+void BM_StandardItemTicksWalk5000Reference(benchmark::State &state)
+{
+    QStandardItemModel model(0, 2);
+    AppendBare(model, Profile());
+    model.item(0, 0)->child(0, 1)->setData(int(Qt::Checked), Qt::CheckStateRole);
+    const QSet<const QStandardItem *> entry;
+    bool holds = false;
+    for (auto _ : state) {
+        QSet<const QStandardItem *> ticked;
+        CollectTicked(model, QModelIndex(), ticked);
+        holds = ticked != entry;
+    }
+    if (!holds)
+        state.SkipWithError("the walk did not see the tick");
+}
+BENCHMARK(BM_StandardItemTicksWalk5000Reference)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -238,7 +303,8 @@ int main(int argc, char **argv)
     }
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_CamSelectTreeBuild5000", "BM_StandardItemTreeAppend5000Reference"},
-                                 {"BM_CamSelectVendorFilter5000", "BM_SortFilterProxyVendor5000Reference"}});
+                                 {"BM_CamSelectVendorFilter5000", "BM_SortFilterProxyVendor5000Reference"},
+                                 {"BM_CamSelectPageHoldsChange5000", "BM_StandardItemTicksWalk5000Reference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();
