@@ -63,6 +63,7 @@ LiveviewLeftColumn::LiveviewLeftColumn(QWidget *parent, LiveviewWidget *window, 
     m_ControlPanel->AddPanel(m_PatrolPanel, true);
     m_ControlPanel->AddPanel(m_OutputPanel, true);
     m_ControlPanel->AddPanel(m_AudioOutPanel, true);
+    connect(m_StreamPanel, &LiveviewStreamPanel::SigContentResized, m_ControlPanel, &BorvControlPanel::SlotRefresh);
 }
 
 QList<BorvPanel *> LiveviewLeftColumn::Panels() const

@@ -29,6 +29,12 @@ public:
     void ShowProfile(BorvBaseView *focused);
     void RetranslateUi();
 
+signals:
+    // The profile row showed or hid: the panel's content changed its height, which the column
+    // refits to as it does at a resize (the panel stays open only while it fits). It is no
+    // click: the panel is not the one the operator opened, and takes no room from the others.
+    void SigContentResized();
+
 private:
     BorvComboBox *m_TypeCmb = nullptr;
     BorvElideLabel *m_ProfileLabel = nullptr;
