@@ -31,8 +31,8 @@ public:
 
 signals:
     // The profile row showed or hid: the panel's content changed its height, which the column
-    // refits to as it does at a resize (the panel stays open only while it fits). It is no
-    // click: the panel is not the one the operator opened, and takes no room from the others.
+    // fits again. It is no click: the panel is not one the operator opened, and takes no room
+    // from the others.
     void SigContentResized();
 
 private:

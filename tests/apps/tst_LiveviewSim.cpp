@@ -1383,9 +1383,9 @@ void TestLiveviewSim::sidePanelsOpenWithTheWindow()
 
 void TestLiveviewSim::streamPanelTheOperatorOpenedStaysOpen()
 {
-    // At the least size the layouts hold the room; the operator opens the stream panel, which
-    // closes them. The profile row hiding and showing again as the focus moves (an empty cell,
-    // then a camera) refits the column without closing the panel the operator opened.
+    // At the least size the layouts hold the room. The profile row hiding and showing again as
+    // the focus moves (an empty cell, then a camera) opens and closes nothing by itself; once the
+    // operator has opened the stream panel, which closes the layouts, it stays open through it.
     std::unique_ptr<LiveviewWidget> window(new LiveviewWidget(0, nullptr));
     m_window = window.get();
     window->resize(1280, window->minimumHeight());
@@ -1396,11 +1396,16 @@ void TestLiveviewSim::streamPanelTheOperatorOpenedStaysOpen()
     QVERIFY(stream);
     QTRY_VERIFY_WITH_TIMEOUT(!layouts->IsCollapsed() && !stream->ProfileLabel()->isHidden(), kWaitMs);
     QVERIFY(stream->IsCollapsed());
+    BorvBaseView *focused = window->GetViews().value(0);
+    QVERIFY(focused);
+    stream->ShowProfile(nullptr);
+    QVERIFY(stream->IsCollapsed());
+    stream->ShowProfile(focused);
+    QVERIFY(stream->IsCollapsed());
+    QVERIFY(!layouts->IsCollapsed());
     QTest::mouseClick(stream->GetHeaderBtn(), Qt::LeftButton);
     QVERIFY(!stream->IsCollapsed());
     QVERIFY(layouts->IsCollapsed());
-    BorvBaseView *focused = window->GetViews().value(0);
-    QVERIFY(focused);
     stream->ShowProfile(nullptr);
     QVERIFY(stream->ProfileLabel()->isHidden());
     stream->ShowProfile(focused);
