@@ -63,6 +63,13 @@ LiveviewLeftColumn::LiveviewLeftColumn(QWidget *parent, LiveviewWidget *window, 
     m_ControlPanel->AddPanel(m_PatrolPanel, true);
     m_ControlPanel->AddPanel(m_OutputPanel, true);
     m_ControlPanel->AddPanel(m_AudioOutPanel, true);
+    // A grown stream panel that no longer fits closes panels from the bottom, itself first
+    // unless the operator opened it; a shrunk one opens nothing by itself as the focus moves.
+    connect(m_StreamPanel, &LiveviewStreamPanel::SigContentResized, this, [this] {
+        if (m_ControlPanel->height() < m_ControlPanel->GetPredictHeight(false)) {
+            m_ControlPanel->SlotRefresh();
+        }
+    });
 }
 
 QList<BorvPanel *> LiveviewLeftColumn::Panels() const

@@ -72,7 +72,7 @@ void LiveviewStreamPanel::ShowProfile(BorvBaseView *focused)
     }
     m_ProfileLabel->setVisible(show);
     adjustSize();
-    emit SigCollapseClicked();  // the column recomputes its height
+    emit SigContentResized();
 }
 
 void LiveviewStreamPanel::RetranslateUi()

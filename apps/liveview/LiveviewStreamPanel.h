@@ -29,6 +29,12 @@ public:
     void ShowProfile(BorvBaseView *focused);
     void RetranslateUi();
 
+signals:
+    // The profile row showed or hid: the panel's content changed its height, which the column
+    // fits again. It is no click: the panel is not one the operator opened, and takes no room
+    // from the others.
+    void SigContentResized();
+
 private:
     BorvComboBox *m_TypeCmb = nullptr;
     BorvElideLabel *m_ProfileLabel = nullptr;

@@ -1372,7 +1372,12 @@ void RecordingPlayerWidget::SlotTogglePlaylist(bool blShow)
     // maximised window keeps its size and only the geometry it returns to changes.
     RecPlaylistPanel *panel = GetPlaylistPanel();
     const int width = panel->width();
-    const QSize base = RecPlayerSkin::Size(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_RECORDING);
+    QSize base = RecPlayerSkin::Size(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_RECORDING);
+    // The least size as far as the window's desktop allows, as at its placement: on a desktop lower
+    // than the skin's size (1280 x 660 less the taskbar) the window would grow again and leave
+    // its control bar below the screen's edge.
+    const QSize room = GetScreen() ? GetScreen()->GetDesktopRect().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    base = base.boundedTo(room);
     QBoxLayout *content = GetContentLayout(QBoxLayout::LeftToRight);
     content->setEnabled(false);
     const int delta = blShow ? width : -width;
@@ -1392,12 +1397,14 @@ void RecordingPlayerWidget::SlotTogglePlaylist(bool blShow)
             const QRect desktop = GetScreen()->GetDesktopRect();
             if (desktop.contains(geometry()) && rect.right() > desktop.right()) {
                 rect.moveLeft(qMax(desktop.left(), rect.left() - (rect.right() - desktop.right())));
+                // On a desktop narrower than window and panel together the video gives way.
+                rect.setRight(qMin(rect.right(), desktop.right()));
             }
         }
         FitInScreen(rect, GetScreen(), ShouldBoundInScreen());
     }
     if (blShow) {
-        setMinimumSize(base.width() + width, base.height());
+        setMinimumSize(QSize(base.width() + width, base.height()).boundedTo(room));
     }
     m_layoutPanel->UpdateVoWidgetRect();
     panel->setVisible(blShow);

@@ -35,6 +35,7 @@
 #include "apps/liveview/LayoutChannelTests.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewCellUtils.h"
+#include "apps/liveview/LiveviewStreamPanel.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
@@ -160,6 +161,7 @@ private slots:
     void collapsedPanelPartsMadeLate();
     void sidePanelsOpenWithTheWindow_data();
     void sidePanelsOpenWithTheWindow();
+    void streamPanelTheOperatorOpenedStaysOpen();
 
 private:
     bool SetStatus(const char *type, int id, const char *field, int value)
@@ -1295,13 +1297,13 @@ void TestLiveviewSim::sidePanelsOpenWithTheWindow_data()
     QTest::addColumn<int>("height");
     // The layout, alert, stream, patrol, digital output and audio output panels, open or not.
     QTest::addColumn<QList<bool>>("open");
-    QTest::newRow("least size: the stream panel only")
-        << 0 << QList<bool>{false, false, true, false, false, false};
+    // The layouts, at the top, hold the room: the stream panel below them does not fit too.
+    QTest::newRow("least size: the layouts only") << 0 << QList<bool>{true, false, false, false, false, false};
     QTest::newRow("tall: the three from the top") << 1000 << QList<bool>{true, true, true, false, false, false};
     // A window fitted to a desktop lower than its least size (scale 2 on a full-HD screen has
     // 500 px): the column scrolls and its panels open as at the least size.
     QTest::newRow("fitted to a low desktop: as at the least size")
-        << 500 << QList<bool>{false, false, true, false, false, false};
+        << 500 << QList<bool>{true, false, false, false, false, false};
 }
 
 void TestLiveviewSim::sidePanelsOpenWithTheWindow()
@@ -1377,6 +1379,39 @@ void TestLiveviewSim::sidePanelsOpenWithTheWindow()
     auto *shadow = window->findChild<QWidget *>(QStringLiteral("LiveviewLeftShadow"));
     QVERIFY(column && shadow);
     QCOMPARE(shadow->geometry().right(), column->geometry().right());
+}
+
+void TestLiveviewSim::streamPanelTheOperatorOpenedStaysOpen()
+{
+    // At the least size the layouts hold the room. The profile row hiding and showing again as
+    // the focus moves (an empty cell, then a camera) opens and closes nothing by itself; once the
+    // operator has opened the stream panel, which closes the layouts, it stays open through it.
+    std::unique_ptr<LiveviewWidget> window(new LiveviewWidget(0, nullptr));
+    m_window = window.get();
+    window->resize(1280, window->minimumHeight());
+    window->show();
+    window->Activate();
+    BorvPanel *layouts = window->GetLayoutPanel();
+    auto *stream = qobject_cast<LiveviewStreamPanel *>(window->GetStmPanel());
+    QVERIFY(stream);
+    QTRY_VERIFY_WITH_TIMEOUT(!layouts->IsCollapsed() && !stream->ProfileLabel()->isHidden(), kWaitMs);
+    QVERIFY(stream->IsCollapsed());
+    BorvBaseView *focused = window->GetViews().value(0);
+    QVERIFY(focused);
+    stream->ShowProfile(nullptr);
+    QVERIFY(stream->IsCollapsed());
+    stream->ShowProfile(focused);
+    QVERIFY(stream->IsCollapsed());
+    QVERIFY(!layouts->IsCollapsed());
+    QTest::mouseClick(stream->GetHeaderBtn(), Qt::LeftButton);
+    QVERIFY(!stream->IsCollapsed());
+    QVERIFY(layouts->IsCollapsed());
+    stream->ShowProfile(nullptr);
+    QVERIFY(stream->ProfileLabel()->isHidden());
+    stream->ShowProfile(focused);
+    QVERIFY(!stream->ProfileLabel()->isHidden());
+    QVERIFY(!stream->IsCollapsed());
+    QVERIFY(layouts->IsCollapsed());
 }
 
 QTEST_MAIN(TestLiveviewSim)

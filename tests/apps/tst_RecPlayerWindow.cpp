@@ -295,6 +295,8 @@ private slots:
     void lateBookmarkMenusMatchMenusMadeAtOnce();
     void windowWidening_data();
     void windowWidening();
+    void lowDesktopKeepsTheControlBar_data();
+    void lowDesktopKeepsTheControlBar();
     void settingPanels();
     void timeSliceRowOnThePanelsBackground_data();
     void timeSliceRowOnThePanelsBackground();
@@ -1816,6 +1818,46 @@ void tst_RecPlayerWindow::windowWidening()
         QCOMPARE(w->GetNormalGeometry(), normalBefore);
     } else {
         QCOMPARE(w->width(), before.width());
+    }
+}
+
+void tst_RecPlayerWindow::lowDesktopKeepsTheControlBar_data()
+{
+    // A screen lower (or narrower) than the window's least size, with its taskbar.
+    QTest::addColumn<QRect>("screen");
+    QTest::newRow("1280 x 660") << QRect(0, 0, 1280, 660);
+    QTest::newRow("1920 x 1200 at scale 2") << QRect(0, 0, 960, 600);
+    QTest::newRow("1024 x 600") << QRect(0, 0, 1024, 600);
+}
+
+void tst_RecPlayerWindow::lowDesktopKeepsTheControlBar()
+{
+    QFETCH(QRect, screen);
+    QStandardItemModel model;
+    model.appendRow(Recording(321, 100));
+    model.appendRow(Recording(322, 100));
+    FakeMainDialog dialog({screen}, 40);
+    dialog.show();
+    const auto closeFirst = qScopeGuard([this] { m_window.reset(); });
+    ProbeWindow *w = Open(model);
+    w->SetScreen(dialog.Screen(0));
+    const QRect desktop = dialog.Screen(0)->GetDesktopRect();
+    // Placed as the window manager places an opening window, then the playlist shown (two
+    // recordings, or a cell's instant playback).
+    w->FitInScreen(QRect(desktop.topLeft() + QPoint(20, 20), w->size()), dialog.Screen(0), true);
+    for (bool shown : {true, false, true}) {
+        w->GetPlaylistBtn()->click();
+        QCOMPARE(w->GetPlaylistPanel()->isVisible(), shown);
+        QApplication::processEvents();
+        QVERIFY2(desktop.contains(w->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                                 .arg(w->x()).arg(w->y()).arg(w->width())
+                                                                 .arg(w->height()).arg(desktop.width())
+                                                                 .arg(desktop.height())));
+        QVERIFY(w->minimumHeight() <= desktop.height());
+        QVERIFY(w->minimumWidth() <= desktop.width());
+        // The control bar, its playlist button at the right end, lies wholly inside the window.
+        const QRect button(w->GetPlaylistBtn()->mapTo(w, QPoint(0, 0)), w->GetPlaylistBtn()->size());
+        QVERIFY(w->rect().contains(button));
     }
 }
 
