@@ -383,6 +383,49 @@ class MediaTest(AioHTTPTestCase):
                 resp, tail = await self.call(*call, headers={"Range": "bytes=1000-"})
                 self.assertEqual((resp.status, tail), (206, body[1000:]))
 
+    async def test_a_cut_holds_what_the_camera_showed_at_its_server_moment(self):
+        """Recordings, exports and transactions are dated on the server's clock, which runs
+        behind the wall clock: a cut of the moment t starts at the clip position of t's seconds,
+        the picture live showed when the server's clock read t, not that of the wall's t."""
+        from vsim.handlers import camera_media, range_export, transactions
+        offset = self.state["stores"]["server_clock_offset_sec"]
+        self.assertNotEqual(offset % 60, 0, "the fixture's clock must run apart from the wall's")
+        made = tempfile.NamedTemporaryFile(suffix=".mp4", delete=False)
+        made.write(b"cut")
+        made.close()
+        self.addCleanup(os.remove, made.name)
+        cuts = []
+
+        async def cut(recipe, position_ms, duration_ms, fmt="mp4", sound=True):  # pylint: disable=unused-argument
+            cuts.append((position_ms, duration_ms))
+            return made.name
+
+        till = next(r for r in transactions._transactions(self.state) if r["transaction_id"] == 101)  # pylint: disable=protected-access
+        recording = camera_media.recording(self.state, 1501)
+        cases = [
+            # name, the call, the server moment the cut starts at (UTC seconds), its length
+            ("clip of a recording", ("Recording&method=Download", 4,
+                                     {"eventId": 1501, "offsetTimeMs": 37000, "playTimeMs": 20000}),
+             recording["start"] + 37, 20),
+            ("range export", ("Recording&method=RangeExport", 6,
+                              {"camId": 2, "fromTime": 1700007317, "toTime": 1700007347}), 1700007317, 30),
+            ("transaction clip", ("Transactions.Transaction&method=Download", 2,
+                                  {"filterIds": '[{"pos_id":31,"transaction_id":101}]', "crvId": 0,
+                                   "fileName": "Till 1", "startOffset": 10, "endOffset": 15}),
+             camera_media.recording(self.state, till["eventId"])["start"] + 10, 5),
+        ]
+        with mock.patch("vsim.mediacut.cut", cut):
+            for name, call, moment, seconds in cases:
+                with self.subTest(name):
+                    cuts.clear()
+                    resp, body = await self.call(*call)
+                    self.assertEqual(resp.status, 200, body[:200])
+                    if "RangeExport" in call[0]:
+                        # An export cuts on a task of its own, started with the call.
+                        dlid = json.loads(body)["data"]["dlid"]
+                        await range_export._data(self.state)["exports"][dlid]["file"]  # pylint: disable=protected-access
+                    self.assertEqual(cuts, [((moment * 1000) % mediacache.LOOP_MS, seconds * 1000)])
+
     async def test_a_download_sounds_the_tick_at_each_second_of_its_picture(self):
         """The Lobby's sound along a clip of 150 s: its tick at every whole second of the picture's
         clock (the cut starts on one) and silence between, on either side of the sound's seams,
