@@ -19,8 +19,8 @@ Calls (session needed):
     "RangeExport" v6 (answered by range_export.py, which asks check_range first): error 430
                     (no recording in the range) when no recorded span of a camera with spans
                     (the fixture's "ranges", its recordings in the recording list and the
-                    timeline) overlaps it; error 437 for a camera listed without recordings or a range that is
-                    no pair of integers
+                    timeline) overlaps it; error 437 for a camera listed without recordings
+                    or a range that is no pair of integers
 
 Test control (test mode only):
     GET /__sim/recording_labels   {"settings", "recordings"}: the current state (the range
