@@ -155,7 +155,7 @@ DownloadInfo TlPlaybackRules::DownloadInfoOf(const TlRecInfo &rec, const LayoutC
     info.m_FileName =
         RecUtils::GetDownloadName(rec.filePrefix, static_cast<unsigned>(rec.startTime), REC_EVENT_RECORDING);
     info.m_CrvId = rec.crvId;
-    info.m_FileSizeByte = static_cast<qint64>(rec.eventSize) * 1048576LL;
+    info.m_FileSizeByte = static_cast<qint64>(rec.eventSize) * 1024LL;
     Json::Value params(Json::objectValue);
     params["eventId"] = rec.id;
     params["archId"] = rec.archId;

@@ -19,7 +19,7 @@ struct TlRecInfo
     qint64 stopTime = 0;       // end, trimmed to the day and to what is safe to play
     int frameCount = 0;
     bool isRecording = false;  // the file is still being written
-    int eventSize = 0;         // MiB
+    int eventSize = 0;         // kB (the size the recording list gives the same file in MB)
     int imgWidth = -1;
     int imgHeight = -1;
     int videoType = 0;

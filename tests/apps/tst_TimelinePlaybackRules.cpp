@@ -310,7 +310,7 @@ void TestTimelinePlaybackRules::downloadInfo()
     rec.id = 501;
     rec.crvId = 3;
     rec.archId = 9;
-    rec.eventSize = 5000;  // MiB: more bytes than 32 bits hold
+    rec.eventSize = 5000 * 1024;  // kB: more bytes than 32 bits hold
     rec.filePrefix = QStringLiteral("Front door");
     LayoutChnConf conf;
     conf.cameraId = 12;

@@ -774,17 +774,36 @@ void TestTimelineSim::mediaDescriptionAndDownload()
     QVERIFY(window->CreateMediaInfo(rec, 0, 0).reverse);
     window->SetReverseForTest(false);
 
-    // The download of the focused channel's current recording: 3000 MiB is beyond 32 bits.
+    const auto openedDownload = [] {
+        BorvClipsDownloadWidget *clip = nullptr;
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (auto *found = qobject_cast<BorvClipsDownloadWidget *>(w)) {
+                clip = found;
+            }
+        }
+        return clip;
+    };
+    // The download of the focused channel's current recording weighs what the server's file
+    // does: the day list gives the size in kB, the recording list the same file in MB (a size
+    // taken for MiB asked a thousand times the space, which a full disk then refused).
     TlViewData &focused = window->ViewDataListRef()[0];
-    focused.filteredRecList[0].eventSize = 3000;
     focused.curRecIdx = 0;
     window->SlotDownload();
-    BorvClipsDownloadWidget *clip = nullptr;
-    for (QWidget *w : QApplication::allWidgets()) {
-        if (auto *found = qobject_cast<BorvClipsDownloadWidget *>(w)) {
-            clip = found;
-        }
-    }
+    BorvClipsDownloadWidget *listedClip = openedDownload();
+    QVERIFY(listedClip);
+    const double listedBytes = (*held)["eventSize"].asDouble() * 1048576.0;
+    QVERIFY(listedBytes > 0);
+    const double weighed = double(listedClip->GetDownloadInfo().m_FileSizeByte);
+    // (Either may still be the server's estimate before its clip was made: within a factor 2.)
+    QVERIFY2(weighed > 0.5 * listedBytes && weighed < 2 * listedBytes,
+             qPrintable(QStringLiteral("%1 bytes for a recording of %2").arg(weighed).arg(listedBytes)));
+    listedClip->close();
+    QTRY_VERIFY(!openedDownload());
+
+    // 3000 MiB is beyond 32 bits.
+    focused.filteredRecList[0].eventSize = 3000 * 1024;
+    window->SlotDownload();
+    BorvClipsDownloadWidget *clip = openedDownload();
     QVERIFY(clip);
     const DownloadInfo &download = clip->GetDownloadInfo();
     QCOMPARE(download.m_FileSizeByte, 3000LL * 1048576LL);

@@ -126,7 +126,7 @@ class MediaTest(AioHTTPTestCase):
         self.assertLess(distance(colour, expected), min(distance(colour, o) for o in others))
 
     def recording_of(self, camera_id: int) -> int:
-        from vsim.handlers import recording_list
+        from vsim.handlers import range_export, recording_list
         return next(r["id"] for r in recording_list.runtime(self.state)["events"]
                     if r["cameraId"] == camera_id and r["crvId"] == 0)
 
@@ -383,6 +383,79 @@ class MediaTest(AioHTTPTestCase):
                 resp, tail = await self.call(*call, headers={"Range": "bytes=1000-"})
                 self.assertEqual((resp.status, tail), (206, body[1000:]))
 
+    async def test_a_cut_holds_what_the_camera_showed_at_its_server_moment(self):
+        """Recordings, exports and transactions are dated on the server's clock, which runs
+        behind the wall clock: a cut of the moment t starts at the clip position of t's seconds,
+        the picture live showed when the server's clock read t, not that of the wall's t."""
+        from vsim.handlers import camera_media, range_export, transactions
+        offset = self.state["stores"]["server_clock_offset_sec"]
+        self.assertNotEqual(offset % 60, 0, "the fixture's clock must run apart from the wall's")
+        made = tempfile.NamedTemporaryFile(suffix=".mp4", delete=False)
+        made.write(b"cut")
+        made.close()
+        self.addCleanup(os.remove, made.name)
+        cuts = []
+
+        async def cut(recipe, position_ms, duration_ms, fmt="mp4", sound=True):  # pylint: disable=unused-argument
+            cuts.append((position_ms, duration_ms))
+            return made.name
+
+        till = next(r for r in transactions._transactions(self.state) if r["transaction_id"] == 101)  # pylint: disable=protected-access
+        recording = camera_media.recording(self.state, 1501)
+        cases = [
+            # name, the call, the server moment the cut starts at (UTC seconds), its length
+            ("clip of a recording", ("Recording&method=Download", 4,
+                                     {"eventId": 1501, "offsetTimeMs": 37000, "playTimeMs": 20000}),
+             recording["start"] + 37, 20),
+            ("range export", ("Recording&method=RangeExport", 6,
+                              {"camId": 2, "fromTime": 1700007317, "toTime": 1700007347}), 1700007317, 30),
+            ("transaction clip", ("Transactions.Transaction&method=Download", 2,
+                                  {"filterIds": '[{"pos_id":31,"transaction_id":101}]', "crvId": 0,
+                                   "fileName": "Till 1", "startOffset": 10, "endOffset": 15}),
+             camera_media.recording(self.state, till["eventId"])["start"] + 10, 5),
+        ]
+        with mock.patch("vsim.mediacut.cut", cut):
+            for name, call, moment, seconds in cases:
+                with self.subTest(name):
+                    cuts.clear()
+                    resp, body = await self.call(*call)
+                    self.assertEqual(resp.status, 200, body[:200])
+                    if "RangeExport" in call[0]:
+                        # An export cuts on a task of its own, started with the call.
+                        dlid = json.loads(body)["data"]["dlid"]
+                        await range_export._data(self.state)["exports"][dlid]["file"]  # pylint: disable=protected-access
+                    self.assertEqual(cuts, [((moment * 1000) % mediacache.LOOP_MS, seconds * 1000)])
+
+    async def test_an_export_is_refused_only_where_the_camera_recorded_nothing(self):
+        """A range export meets the camera's recordings wherever the server keeps them: the
+        fixture's spans, the recording list's (today's newest among them) and the timeline's;
+        a range where the camera recorded nothing is refused as empty (430)."""
+        from vsim.handlers import range_export, recording_list
+
+        async def cut(*_args, **_kwargs):
+            return __file__
+
+        newest = max((r for r in recording_list.runtime(self.state)["events"]
+                      if r["cameraId"] == 2 and r["crvId"] == 0), key=lambda r: r["startTime"])
+        oldest = min(r["startTime"] for r in recording_list.runtime(self.state)["events"])
+        cases = [
+            # name, camera, from, to, the error code (None: the export starts)
+            ("a span of the fixture's", 2, 1700007300, 1700007330, None),
+            ("the newest recording of the list", 2, newest["startTime"] - 40, newest["startTime"] + 20, None),
+            ("before every recording", 2, oldest - 7200, oldest - 3600, 430),
+            ("a camera whose exports the fixture refuses", 3, newest["startTime"], newest["startTime"] + 20, 437),
+        ]
+        with mock.patch("vsim.mediacut.cut", cut):
+            for name, cam, first, last, code in cases:
+                with self.subTest(name):
+                    _, body = await self.call("Recording&method=RangeExport", 6,
+                                              {"camId": cam, "fromTime": first, "toTime": last})
+                    reply = json.loads(body)
+                    self.assertEqual(reply.get("error", {}).get("code"), code, reply)
+                    if code is None:
+                        dlid = reply["data"]["dlid"]
+                        await range_export._data(self.state)["exports"][dlid]["file"]  # pylint: disable=protected-access
+
     async def test_a_download_sounds_the_tick_at_each_second_of_its_picture(self):
         """The Lobby's sound along a clip of 150 s: its tick at every whole second of the picture's
         clock (the cut starts on one) and silence between, on either side of the sound's seams,
@@ -448,7 +521,7 @@ class MediaTest(AioHTTPTestCase):
                 self.assertLess(abs(size - len(body)), len(body) * 0.1 + 65536, (size, len(body)))
 
     async def test_a_recording_list_row_is_as_large_as_its_download(self):
-        from vsim.handlers import recording_list
+        from vsim.handlers import range_export, recording_list
         page = {"evtSrcType": 2, "evtSrcId": -1, "offset": 0, "limit": 0}
 
         async def listed():

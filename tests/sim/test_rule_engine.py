@@ -79,6 +79,33 @@ class RuleEngineTest(AioHTTPTestCase):
         reply = await self.call("List", 3, start=0, limit=500)
         return next(rule for rule in reply["data"]["actRule"] if rule["name"] == name)
 
+    async def test_a_notification_goes_out_on_the_services_that_are_on(self):
+        """A rule's "Send notification" is sent on the host's notification services that are
+        on, the ones the rule editor's save asks about, and on none while all are off."""
+        cases = [
+            # name, the services on, the channels the notification went out on (None: not sent)
+            ("every service off", {}, None),
+            ("e-mail alone", {"enable_mail": True}, ["enable_mail"]),
+            ("SMS and mobile", {"enable_sms": True, "enable_mobile": True}, ["enable_sms", "enable_mobile"]),
+        ]
+        for name, on, channels in cases:
+            with self.subTest(name):
+                flags = {k: on.get(k, False)
+                         for k in ("enable_mail", "enable_sms", "enable_push_mail", "enable_mobile")}
+                resp = await self.client.post("/__sim/actionrule", data=json.dumps({"noti": flags}))
+                self.assertEqual(resp.status, 200)
+                answered = await self.call("GetNotiServiceStatus", 8, api="BORV.Vantory.Notification")
+                self.assertEqual(answered["data"], flags)
+                sent = len((await self.engine())["notifications"])
+                self.assertEqual(await self.fire(evtSrc=0, evtId=5, evtDevId=1), [1])
+                notifications = (await self.engine())["notifications"]
+                if channels is None:
+                    self.assertEqual(len(notifications), sent)
+                else:
+                    self.assertEqual(len(notifications), sent + 1)
+                    self.assertEqual((notifications[-1]["ruleName"], notifications[-1]["channels"]),
+                                     ("Lobby motion snapshot", channels))
+
     async def test_camera_motion_runs_the_matching_rule(self):
         before = await self.history()
         self.assertEqual(await self.fire(evtSrc=0, evtId=5, evtDevId=1), [1])
@@ -88,8 +115,10 @@ class RuleEngineTest(AioHTTPTestCase):
         self.assertEqual((newest["ruleName"], newest["ruleType"], newest["actResult"], newest["level"]),
                          ("Lobby motion snapshot", 0, 0, 1))
         self.assertGreater(newest["id"], max(e["id"] for e in before["history"]))
+        # Its notification goes nowhere: the fixture's host has every notification service off.
         engine = await self.engine()
-        self.assertEqual(engine["notifications"][-1]["ruleId"], 1)
+        self.assertEqual(engine["notifications"], [])
+        self.assertEqual(engine["runs"][-1]["actions"][-1], "notification not sent: no notification service is on")
         # The run is in the host's system log, as the push that tells the clients carries it.
         logged = (await self.call("List", 3, api="BORV.Vantory.Log", start=0, limit=1))["data"]["log"][0]
         self.assertEqual((logged["desc"], logged["crvId"]), ("Action rule [Lobby motion snapshot] was triggered.", 0))

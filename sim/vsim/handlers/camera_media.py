@@ -22,7 +22,9 @@ list, data/recordings.json and the timeline's day plan (on the day the timeline 
 else today); for alerts (event type 1), the alert records.
 
 The cameras keep the server's clock (data/stores.json "server_clock_offset_sec" from the wall
-clock): the clip position of a moment is its seconds on that clock.
+clock): the clip position of a moment is its seconds on that clock. A moment the server dates (a
+recording's start, an export's range, an alert's or a snapshot's time) is on that clock already
+(`clip_position`); a live picture is taken at a moment of the wall clock (`live_position`).
 
 Outside test mode every streaming camera's clip of its default profile and of its recordings is
 made in the background at start (not with the environment variable VANTORY_SIM_PREFETCH=0, which
@@ -260,9 +262,16 @@ def clock_shift_ms(state) -> int:
     return int(offset) * 1000 if isinstance(offset, int) and not isinstance(offset, bool) else 0
 
 
-def clip_position(state, at_ms: int) -> int:
-    """The position in a camera's clip of the wall-clock moment at_ms (UTC milliseconds)."""
-    return (at_ms + clock_shift_ms(state)) % mediacache.LOOP_MS
+def clip_position(state, at_ms: int) -> int:  # pylint: disable=unused-argument
+    """The position in a camera's clip of the moment at_ms (UTC milliseconds) on the server's
+    clock: what the camera showed then, and what a recording of that moment holds."""
+    return at_ms % mediacache.LOOP_MS
+
+
+def live_position(state, wall_ms: int) -> int:
+    """The position in a camera's clip of the wall-clock moment wall_ms (UTC milliseconds): the
+    picture a live stream shows then."""
+    return clip_position(state, wall_ms + clock_shift_ms(state))
 
 
 THUMBNAIL_SIZE = (128, 72)

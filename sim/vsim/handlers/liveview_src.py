@@ -70,7 +70,7 @@ async def _pace(state, clip, start_ms: int):
     looping, each when it is due."""
     speed = _speed(state)
     frames = clip.frames
-    position = camera_media.clip_position(state, start_ms)
+    position = camera_media.live_position(state, start_ms)
     index = clip.key_index(position)
     base = start_ms - position
     first_ms = base + frames[index].pos

@@ -17,9 +17,10 @@ Calls (session needed):
                     "eventType" 4 those of the analytics result "id" (va_recordings.py), pushed
                     to the clients as the server does
     "RangeExport" v6 (answered by range_export.py, which asks check_range first): error 430
-                    (no recording in the range) when no span of a camera with spans overlaps
-                    it; error 437 for a camera listed without recordings or a range that is
-                    no pair of integers
+                    (no recording in the range) when no recorded span of a camera with spans
+                    (the fixture's "ranges", its recordings in the recording list and the
+                    timeline) overlaps it; error 437 for a camera listed without recordings
+                    or a range that is no pair of integers
 
 Test control (test mode only):
     GET /__sim/recording_labels   {"settings", "recordings"}: the current state (the range
@@ -95,21 +96,26 @@ async def save_tag(ctx):
 
 
 def check_range(ctx):
-    """The fixture's say on a "RangeExport" start (range_export.py answers the call): error 437
+    """The server's say on a "RangeExport" start (range_export.py answers the call): error 437
     for a camera listed without recordings ("noRecordings") or a range that is no pair of
-    integers for a camera with spans; error 430 when none of that camera's spans overlaps the
-    range; otherwise None."""
+    integers for a camera with spans; error 430 when none of that camera's recorded spans (the
+    fixture's "ranges" and its recordings, those of the recording list and the timeline)
+    overlaps the range; otherwise None."""
+    from vsim.handlers import camera_media  # pylint: disable=import-outside-toplevel
     data = _data(ctx.state)
     cam = ctx.param("camId")
     start = ctx.param("fromTime")
     stop = ctx.param("toTime")
+    crv = ctx.param("crvId", 0)
     if isinstance(cam, int) and cam in data.get("noRecordings", []):
         return ctx.fail(437)
-    spans = [r for r in data["ranges"] if r["camId"] == cam]
+    spans = [(r["from"], r["to"]) for r in data["ranges"] if r["camId"] == cam and r.get("crvId", 0) == crv]
+    if isinstance(cam, int) and isinstance(crv, int):
+        spans += [(r["start"], r["stop"]) for r in camera_media.recordings_of(ctx.state, cam, crv, 0, 2 ** 62)]
     if spans:
         if not all(isinstance(v, int) and not isinstance(v, bool) for v in (start, stop)):
             return ctx.fail(437)
-        if not any(r["from"] < stop and start < r["to"] for r in spans):
+        if not any(first < stop and start < last for first, last in spans):
             return ctx.fail(430)
     return None
 

@@ -48,7 +48,8 @@ Test control (test mode only):
          pushes a refresh member; {"bookmark": {"id", "bookmark": [...]}} sets a recording's
          bookmarks and pushes "bookmarkUpdate"; "burst": n with "new" adds n recordings in one
          message. Answers the message sent.
-    GET  /__sim/reclist/state  {"events": the recordings without thumbnails, "timestamp": t}
+    GET  /__sim/reclist/state  {"events": the recordings without thumbnails, sized as "List"
+         answers them, "timestamp": t}
     POST /__sim/reclist/lock   {"refuse": code} "Lock" and "UnLock" v4 answer the error code and
          change nothing until {"refuse": null}
     POST /__sim/reclist/size   {"days": d, "per_day": p} the recordings generated again for d days
@@ -530,7 +531,9 @@ async def _ctl_push(request):
 
 
 async def _ctl_state(request):
-    rt = runtime(request.app["vsim"].state)
+    state = request.app["vsim"].state
+    rt = runtime(state)
+    _sizes(state, rt)  # as "List" answers them
     events = [{k: v for k, v in r.items() if k != "snapshot_medium"} for r in rt["events"]]
     return web.json_response({"success": True, "data": {"events": events, "timestamp": rt["timestamp"]}})
 

@@ -14,7 +14,11 @@ it with "evtId" -1), and a webhook event (source 13) by its "evtWebhookToken" al
 - an output action (10 on, 14 off) of a camera (source 0) switches its n-th output ("actItem"
   "id" n, outputs in index order) and of an I/O module (source 7) its output at index n - 1, in
   the outputs of handlers/digital_output.py, which pushes the switch (event task 33);
-- "Send notification" (source 4, 22) is recorded as a sent notification with its snapshot camera;
+- "Send notification" (source 4, 22) goes out on the host's notification services that are on
+  (the flags "GetNotiServiceStatus" answers, handlers/action_rule.py: e-mail, SMS, push e-mail,
+  mobile) and is recorded as sent with those channels and its snapshot camera; with every service
+  off it is sent nowhere, as the rule editor warns on saving such a rule (it is not a desktop
+  notification: the notification centre lists the server's task-queue messages);
 - "Start action rule recording" and its stop (3, 13) of a camera set its recording state;
 - "Enter Home Mode" and "Leave Home Mode" (4, 15 and 16) switch the host's home mode
   (handlers/homemode.py), which runs no further rules; the host's own switch ("Switch") fires
@@ -43,7 +47,8 @@ Test control (test mode only):
                     {"rules": [ids of the rules that ran]}; a member of another type, or an
                     event that EVENTS does not list for its source, is 400
     GET  /__sim/ruleengine  {"runs": [{"ruleId", "event", "actions": [...]}], "notifications":
-                    [...], "recording": {"<camId>": bool}}
+                    [{"ruleId", "ruleName", "snapshotCam", "channels"}], "recording": {"<camId>":
+                    bool}}
 """
 
 import time
@@ -61,6 +66,8 @@ OUTPUT_ON, OUTPUT_OFF = 10, 14
 # The editor's "Start action rule recording" and its stop; 1 and 2 enable and disable the camera.
 START_RECORD, STOP_RECORD = 3, 13
 SEND_NOTIFICATION = 22
+# The host's notification services a notification goes out on, as "GetNotiServiceStatus" names them.
+NOTIFICATION_SERVICES = ("enable_mail", "enable_sms", "enable_push_mail", "enable_mobile")
 INPUT_ACTIVATED, INPUT_DEACTIVATED = 6, 18
 # The host's home-mode events and the actions that switch it.
 ENTERS_HOME_MODE, LEAVES_HOME_MODE = 20, 21
@@ -164,8 +171,12 @@ async def _run_action(state, rt, rule, action) -> str:
     if act in (OUTPUT_ON, OUTPUT_OFF) and src in (CAMERA, IO_MODULE):
         return await _switch_output(state, action, act == OUTPUT_ON)
     if src == VANTORY and act == SEND_NOTIFICATION:
+        flags = action_rule.runtime(state)["enum"].get("noti_status", {})
+        channels = [k for k in NOTIFICATION_SERVICES if flags.get(k) is True]
+        if not channels:
+            return "notification not sent: no notification service is on"
         rt["notifications"].append({"ruleId": rule.get("id"), "ruleName": rule.get("name"),
-                                    "snapshotCam": _int(action.get("actDevId"), 0)})
+                                    "snapshotCam": _int(action.get("actDevId"), 0), "channels": channels})
         return "notification"
     if src == VANTORY and act in (ENTER_HOME_MODE, LEAVE_HOME_MODE):
         from vsim.handlers import homemode  # pylint: disable=import-outside-toplevel

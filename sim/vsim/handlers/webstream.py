@@ -196,8 +196,12 @@ class Stream:
         if self.source is not None:
             # The clip's position follows the clock (a recording's: its start plus the position
             # asked); msec is the wall clock live, the recording position recorded.
-            at = self.source.rec_start_ms + int(start_s * 1000) if self.recorded else self.live_base
-            position = camera_media.clip_position(self.sim.state, at)
+            if self.recorded:
+                at = self.source.rec_start_ms + int(start_s * 1000)
+                position = camera_media.clip_position(self.sim.state, at)
+            else:
+                at = self.live_base
+                position = camera_media.live_position(self.sim.state, at)
             self.index = self.clip.key_index(position)
             self.loop_offset = at - position - (self.source.rec_start_ms if self.recorded else 0)
             self.live_base = 0
