@@ -790,9 +790,9 @@ endfunction()
 # makes no other test's code, and of the same extra libraries (vantory_test_links), which it links.
 # The folder's CMakeLists.txt sets a test's properties by its CTest name, batched or not, and may
 # add dependencies to the target of that name. A test keeps a program of its own when it has
-# sources of its own (a folder tst_<Name>/ beside it), defines main itself (a test whose main does more
-# than Qt Test's, a private X server or an environment before its application, passes its main
-# function to VANTORY_TEST_MAIN instead), starts its own program as a child process (it reads
+# sources of its own (a folder tst_<Name>/ beside it), defines main itself (a test whose main does
+# more than Qt Test's, a private X server or an environment before its application, passes its
+# main function to VANTORY_TEST_MAIN instead), starts its own program as a child process (it reads
 # applicationFilePath or argv[0]: in a batch the child would not know which test to run), or is
 # listed in VANTORY_UNBATCHED_TESTS (here or in the folder's CMakeLists.txt, with why: a test whose
 # program that file edits as a target). Extra sources a test needs go in the folder tst_<Name>/
@@ -813,7 +813,8 @@ function(vantory_discover_tests folder)
     endif()
     get_filename_component(file "${src}" NAME)
     if(DEFINED path_${file})
-      message(FATAL_ERROR "Two tests named ${folder}_${file} in tests/${folder}: ${path_${file}} and ${src}")
+      get_filename_component(base "${src}" NAME_WE)
+      message(FATAL_ERROR "Two tests named ${folder}_${base}: ${path_${file}} and ${src}")
     endif()
     set(path_${file} "${src}")
     list(APPEND files ${file})
