@@ -18,7 +18,7 @@
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/processor/BorvOsdDragZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
-#include "tests/player/OsdTestPlayer.h"
+#include "tests/player/osd/OsdTestPlayer.h"
 
 namespace {
 

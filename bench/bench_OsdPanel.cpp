@@ -16,7 +16,7 @@
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "tests/player/OsdTestPlayer.h"
+#include "tests/player/osd/OsdTestPlayer.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include "core/DpiInfo.h"
 #include "desktop/Privilege.h"
 #include "store/GlobalStore.h"
-#include "tests/apps/PrivilegeFixture.h"
+#include "tests/apps/support/PrivilegeFixture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/tab/BorvLeftTabWidget.h"
 

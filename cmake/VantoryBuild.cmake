@@ -774,8 +774,11 @@ function(_vantory_file_scope_names src marks_out probes_out)
   set(${probes_out} ${probes} PARENT_SCOPE)
 endfunction()
 
-# Every tests/<folder>/tst_*.cpp becomes one CTest test named <folder>_tst_<Name>, run in a
-# process of its own, linked with the library of <folder> (and what it depends on).
+# Every tst_*.cpp of tests/<folder>, in its root or in a family folder below it (tests/apps/camera/,
+# as the layer's sources lie in apps/camera/), becomes one CTest test named <folder>_tst_<Name>,
+# run in a process of its own, linked with the library of <folder> (and what it depends on). The
+# family folder is not part of the name: a test keeps its name when it moves between them, and two
+# tests of one name in a folder are refused.
 #
 # Batches: the tests of a folder are compiled VANTORY_TEST_BATCH at a time as one source (a unity
 # build) and linked into one program, <folder>_tests[_<set>]_<n> in <build>/tests, whose first
@@ -787,17 +790,40 @@ endfunction()
 # makes no other test's code, and of the same extra libraries (vantory_test_links), which it links.
 # The folder's CMakeLists.txt sets a test's properties by its CTest name, batched or not, and may
 # add dependencies to the target of that name. A test keeps a program of its own when it has
-# sources of its own (tests/<folder>/<name>/), defines main itself (a test whose main does more
-# than Qt Test's, a private X server or an environment before its application, passes its main
-# function to VANTORY_TEST_MAIN instead), starts its own program as a child process (it reads
+# sources of its own (a folder tst_<Name>/ beside it), defines main itself (a test whose main does
+# more than Qt Test's, a private X server or an environment before its application, passes its
+# main function to VANTORY_TEST_MAIN instead), starts its own program as a child process (it reads
 # applicationFilePath or argv[0]: in a batch the child would not know which test to run), or is
 # listed in VANTORY_UNBATCHED_TESTS (here or in the folder's CMakeLists.txt, with why: a test whose
-# program that file edits as a target). Extra sources a test needs go in tests/<folder>/<name>/.
+# program that file edits as a target). Extra sources a test needs go in the folder tst_<Name>/
+# beside it.
 # With VANTORY_FUZZ every tests/<folder>/fuzz/fuzz_<Name>.cpp becomes the fuzz program
 # fuzz_<Name>, linked the same way (the folder's library and the test support libraries given);
 # its seed inputs live in tests/<folder>/fuzz/corpus/<Name>/.
 function(vantory_discover_tests folder)
-  file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  # In the order of their file names wherever they lie, so that the batches below are the same
+  # whichever family folders hold the tests. A test's own sources (tst_<Name>/) and the fuzz
+  # programs' folder hold no tests.
+  set(files)
+  foreach(src IN LISTS found)
+    file(RELATIVE_PATH rel "${CMAKE_CURRENT_SOURCE_DIR}" "${src}")
+    if(rel MATCHES "(^|/)(tst_[^/]*|fuzz)/")
+      continue()
+    endif()
+    get_filename_component(file "${src}" NAME)
+    if(DEFINED path_${file})
+      get_filename_component(base "${src}" NAME_WE)
+      message(FATAL_ERROR "Two tests named ${folder}_${base}: ${path_${file}} and ${src}")
+    endif()
+    set(path_${file} "${src}")
+    list(APPEND files ${file})
+  endforeach()
+  list(SORT files)
+  set(tests)
+  foreach(file IN LISTS files)
+    list(APPEND tests "${path_${file}}")
+  endforeach()
   set(batch_sets)
   # The shared test support (tests/common) sits at the core layer: tests of lower folders do
   # without it, so that they link only their own layer and below.
@@ -809,10 +835,11 @@ function(vantory_discover_tests folder)
   endif()
   foreach(src IN LISTS tests)
     get_filename_component(base "${src}" NAME_WE)
+    get_filename_component(dir "${src}" DIRECTORY)
     set(extra)
-    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${base}")
-      file(GLOB_RECURSE extra CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${base}/*.cpp"
-           "${CMAKE_CURRENT_SOURCE_DIR}/${base}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/${base}/*.qrc")
+    if(IS_DIRECTORY "${dir}/${base}")
+      file(GLOB_RECURSE extra CONFIGURE_DEPENDS "${dir}/${base}/*.cpp" "${dir}/${base}/*.h"
+           "${dir}/${base}/*.qrc")
     endif()
     set(labels ${folder})
     # Concurrency tests (file name ending in "Concurrency") also run in the ThreadSanitizer build.

@@ -98,7 +98,10 @@ def check_identifier(sources, span):
     if member is None:
         if re.match(r'^[a-z]+_tst_\w+$', name):
             folder, test = name.split('_', 1)
-            return None if os.path.exists(os.path.join(sources.root, 'tests', folder, test + '.cpp')) else 'test'
+            # In tests/<folder> or a family folder below it.
+            top = os.path.join(sources.root, 'tests', folder) + os.sep
+            found = any(p.startswith(top) and os.path.basename(p) == test + '.cpp' for p in sources.texts)
+            return None if found else 'test'
         if name.startswith('bench_'):
             found = any(os.path.basename(p) == name + '.cpp' for p in sources.texts) or name in sources.cmake
             return None if found else 'benchmark'

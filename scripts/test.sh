@@ -217,9 +217,9 @@ stage_end
 
 # --- ThreadSanitizer run of the concurrency tests (label "tsan") ---------------------------
 # A second build folder with -DVANTORY_TSAN=ON; only the programs of the tests labelled "tsan"
-# (tests/<folder>/tst_*Concurrency.cpp) and what they link are built: a test's name is a target
-# that builds its program, and a batch of tests holds tests of one label set only
-# (cmake/VantoryBuild.cmake).
+# (the tst_*Concurrency.cpp of tests/<folder> and its family folders) and what they link are
+# built: a test's name is a target that builds its program, and a batch of tests holds tests of
+# one label set only (cmake/VantoryBuild.cmake).
 TSAN_DIR=${TSAN_BUILD_DIR:-build-tsan}
 tsan_build() {
   cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TSAN=ON -DVANTORY_BENCH=OFF

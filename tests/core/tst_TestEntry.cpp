@@ -21,10 +21,19 @@ int Record(const char *which, int argc, char *argv[], int status)
 
 int RunFirst(int argc, char *argv[]) { return Record("first", argc, argv, 0); }
 int RunSecond(int argc, char *argv[]) { return Record("second", argc, argv, 3); }
+int RunThird(int argc, char *argv[]) { return Record("third", argc, argv, 4); }
+int RunFourth(int argc, char *argv[]) { return Record("fourth", argc, argv, 5); }
+int RunFifth(int argc, char *argv[]) { return Record("fifth", argc, argv, 6); }
 
 // Two entries of a folder of their own, beside the ones of the program this test is built into.
 const TestEntry kFirst("/src/tests/entryprobe/tst_ProbeFirst.cpp", &RunFirst);
 const TestEntry kSecond("/src/tests/entryprobe/tst_ProbeSecond.cpp", &RunSecond);
+// Tests of that folder in family folders below it: named after the folder of tests, not the
+// family. The paths as the compiler may see them: absolute, relative to the build folder, and
+// in a source tree that itself lies below a folder named "tests".
+const TestEntry kThird("/src/tests/entryprobe/family/tst_ProbeThird.cpp", &RunThird);
+const TestEntry kFourth("../../tests/entryprobe/family/tst_ProbeFourth.cpp", &RunFourth);
+const TestEntry kFifth("/home/tests/src/tests/entryprobe/family/deeper/tst_ProbeFifth.cpp", &RunFifth);
 
 }  // namespace tst_TestEntryFile
 
@@ -57,6 +66,15 @@ private slots:
         QTest::newRow("program without a folder")
             << QStringList{"prog", "entryprobe_tst_ProbeFirst"} << "first" << 0
             << QStringList{"entryprobe_tst_ProbeFirst"};
+        QTest::newRow("in a family folder") << QStringList{"/b/tests/prog", "entryprobe_tst_ProbeThird"}
+                                            << "third" << 4
+                                            << QStringList{"/b/tests/entryprobe_tst_ProbeThird"};
+        QTest::newRow("in a family folder, relative path")
+            << QStringList{"/b/tests/prog", "entryprobe_tst_ProbeFourth"} << "fourth" << 5
+            << QStringList{"/b/tests/entryprobe_tst_ProbeFourth"};
+        QTest::newRow("below a folder named tests")
+            << QStringList{"/b/tests/prog", "entryprobe_tst_ProbeFifth"} << "fifth" << 6
+            << QStringList{"/b/tests/entryprobe_tst_ProbeFifth"};
     }
 
     void runsTheNamedEntry()
@@ -89,6 +107,7 @@ private slots:
         QTest::newRow("no name") << QByteArray();
         QTest::newRow("a test function's name") << QByteArray("runsTheNamedEntry");
         QTest::newRow("a name of another folder") << QByteArray("other_tst_ProbeFirst");
+        QTest::newRow("a name of the family folder") << QByteArray("family_tst_ProbeThird");
     }
 
     void refusesAnUnknownName()

@@ -20,7 +20,30 @@ std::vector<Entry> &entries()
     return list;
 }
 
-// "/src/tests/apps/tst_Foo.cpp" gives base "tst_Foo" and name "apps_tst_Foo".
+// The folder of tests a source belongs to: the one below the last "tests/" of its path, however
+// deep in that folder the source lies ("/src/tests/apps/camera/tst_Foo.cpp" gives "apps"); for
+// a path without "tests/", the source's own folder.
+std::string testFolder(const std::string &path, size_t slash)
+{
+    static const std::string kTests = "tests/";
+    for (size_t at = path.rfind(kTests, slash); at != std::string::npos;
+         at = at == 0 ? std::string::npos : path.rfind(kTests, at - 1)) {
+        if (at > 0 && path[at - 1] != '/')
+            continue;
+        const size_t start = at + kTests.size();
+        if (start >= slash)
+            break;
+        return path.substr(start, path.find('/', start) - start);
+    }
+    if (slash == std::string::npos || slash == 0)
+        return std::string();
+    const size_t before = path.find_last_of('/', slash - 1);
+    const size_t start = before == std::string::npos ? 0 : before + 1;
+    return path.substr(start, slash - start);
+}
+
+// "/src/tests/apps/tst_Foo.cpp" and "/src/tests/apps/camera/tst_Foo.cpp" give base "tst_Foo"
+// and name "apps_tst_Foo".
 Entry makeEntry(const char *sourceFile, TestEntry::Main main)
 {
     std::string path(sourceFile);
@@ -28,12 +51,7 @@ Entry makeEntry(const char *sourceFile, TestEntry::Main main)
     std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
     const size_t dot = file.find_last_of('.');
     Entry entry{std::string(), dot == std::string::npos ? file : file.substr(0, dot), main};
-    std::string folder;
-    if (slash != std::string::npos && slash > 0) {
-        const size_t before = path.find_last_of('/', slash - 1);
-        folder = path.substr(before == std::string::npos ? 0 : before + 1,
-                             before == std::string::npos ? slash : slash - before - 1);
-    }
+    const std::string folder = testFolder(path, slash);
     entry.name = folder.empty() ? entry.base : folder + "_" + entry.base;
     return entry;
 }

@@ -9,7 +9,7 @@
 #include "apps/privilege/ProfileData.h"
 #include "desktop/Privilege.h"
 #include "strings/StrTable.h"
-#include "tests/apps/PrivilegeFixture.h"
+#include "tests/apps/support/PrivilegeFixture.h"
 #include "tests/common/KitTestEnv.h"
 
 using namespace Privilege;

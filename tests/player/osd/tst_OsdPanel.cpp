@@ -30,7 +30,7 @@
 #include "player/osd/processor/BorvOsdOpticalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
 #include "tests/common/JournalCapture.h"
-#include "tests/player/OsdTestPlayer.h"
+#include "tests/player/osd/OsdTestPlayer.h"
 #include "webapi/WebApiErrorUtils.h"
 
 namespace {

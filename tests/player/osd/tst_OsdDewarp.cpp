@@ -18,7 +18,7 @@
 #include "player/imgproc/BorvImgDewarpUtils.h"
 #include "player/osd/BorvOsdDewarpPanel.h"
 #include "player/osd/processor/BorvOsdDewarpProcessor.h"
-#include "tests/player/OsdTestPlayer.h"
+#include "tests/player/osd/OsdTestPlayer.h"
 
 Q_DECLARE_METATYPE(FisheyeRegionInfo)
 

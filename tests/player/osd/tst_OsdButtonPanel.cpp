@@ -16,7 +16,7 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "storeutil/SpeakerUtils.h"
-#include "tests/player/OsdTestPlayer.h"
+#include "tests/player/osd/OsdTestPlayer.h"
 #include "widget/slider/BorvSlider.h"
 
 namespace {

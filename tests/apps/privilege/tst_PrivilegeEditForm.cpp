@@ -16,7 +16,7 @@
 #include "apps/privilege/PrivilegeEditForm.h"
 #include "apps/privilege/PrivilegeFormDelegate.h"
 #include "desktop/Privilege.h"
-#include "tests/apps/PrivilegeFixture.h"
+#include "tests/apps/support/PrivilegeFixture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvButtonBar.h"
 #include "widget/category/GroupItemUtils.h"

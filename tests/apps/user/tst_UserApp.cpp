@@ -73,7 +73,7 @@
 #include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "tests/apps/PrivilegeFixture.h"
+#include "tests/apps/support/PrivilegeFixture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
 #include "widget/button/BorvButton.h"

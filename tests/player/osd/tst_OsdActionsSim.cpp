@@ -26,7 +26,7 @@
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/SimServer.h"
-#include "tests/player/OsdTestPlayer.h"
+#include "tests/player/osd/OsdTestPlayer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

@@ -26,7 +26,7 @@
 #include "player/osd/processor/BorvOsdOpticalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
 #include "skin/Skin.h"
-#include "tests/player/OsdTestPlayer.h"
+#include "tests/player/osd/OsdTestPlayer.h"
 
 Q_DECLARE_METATYPE(LMX_PTZ_TYPE)
 
