@@ -698,7 +698,7 @@ set(VANTORY_ASAN_TESTS
     webapi_tst_WebApiWire webapi_tst_WebApiWorker webapi_tst_PushChannel webapi_tst_ListStore
     webapi_tst_CompoundRequest webapi_tst_ReplySizeLimit desktop_tst_TaskQueueMgr
     storeutil_tst_MediaInfoUtils store_tst_SessionData store_tst_GblStoreUtils store_tst_StoreRecords store_tst_FeatureStores
-    login_tst_FHOSTPacket login_tst_RelayFrames
+    login_tst_FHOSTPacket login_tst_RelayFrames login_tst_LoginWindows
     desktop_tst_ClientSettingsUtils desktop_tst_DownloadTask desktop_tst_FileDownloader
     desktop_tst_DownloadHistoryMgr desktop_tst_FileDownloadMgr desktop_tst_RangeExportWorker
     skin_tst_Skin platform_tst_SharedSegment widget_tst_SignalHelpers

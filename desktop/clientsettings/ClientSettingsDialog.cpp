@@ -1,7 +1,5 @@
 #include "desktop/clientsettings/ClientSettingsDialog.h"
 
-#include <QAbstractButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "desktop/clientsettings/DownloadTab.h"
@@ -11,9 +9,7 @@
 #include "skin/Skin.h"
 #include "strings/BorvLanguage.h"
 #include "strings/StrTable.h"
-#include "widget/button/BorvBaseButton.h"
 #include "widget/tab/BorvTabWidget.h"
-#include "widget/window/BorvBottomBar.h"
 #include "widget/window/MainDialogBase.h"
 
 ClientSettingsDialog::ClientSettingsDialog(QWidget *parent) : QDialog(parent)
@@ -41,12 +37,7 @@ bool ClientSettingsDialog::IsNormalUi()
 
 void ClientSettingsDialog::InitUi()
 {
-    m_bottomBar = new BorvBottomBar(nullptr);
-    m_bottomBar->AddRight(BOTTOM_BTN_CANCEL);
-    m_bottomBar->AddRight(BOTTOM_BTN_OK);
-    // The pages keep their room; the bar comes below them.
-    const QSize size =
-        (IsNormalUi() ? QSize(600, 360) : QSize(660, 396)) + QSize(0, m_bottomBar->sizeHint().height());
+    const QSize size = IsNormalUi() ? QSize(600, 360) : QSize(660, 396);
     setFixedSize(size);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
@@ -75,26 +66,6 @@ void ClientSettingsDialog::InitUi()
     m_tabs->AddTab(m_download, QString());
     m_tabs->AddTab(m_proxy, QString());
     m_tabs->AddTab(m_hwAcc, QString());
-    m_bottomBar->setParent(content);
-    layout->addWidget(m_bottomBar);
-    // Changes apply at once; OK closes, Cancel first puts back what the window opened with.
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, &QDialog::accept);
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this,
-            &ClientSettingsDialog::SlotCancel);
-}
-
-void ClientSettingsDialog::SlotCancel()
-{
-    {
-        // Filled without the restart questions and name updates of a user's change.
-        const QSignalBlocker b1(m_general), b2(m_download), b3(m_proxy), b4(m_hwAcc);
-        m_general->SetSettingsToFields(m_opened);
-        m_download->SetSettingsToFields(m_opened);
-        m_proxy->SetSettingsToFields(m_opened);
-        m_hwAcc->SetSettingsToFields(m_opened);
-    }
-    SlotSaveSettings();
-    reject();
 }
 
 void ClientSettingsDialog::RetranslateUi()
@@ -112,7 +83,6 @@ void ClientSettingsDialog::RetranslateUi()
 
 void ClientSettingsDialog::LoadSettings()
 {
-    m_opened = m_settings;
     m_general->SetSettingsToFields(m_settings);
     m_download->SetSettingsToFields(m_settings);
     m_proxy->SetSettingsToFields(m_settings);

@@ -2,9 +2,9 @@
 // The "Options" window of the client's local settings: General, Download, Proxy and GPU
 // Acceleration. Every change is saved at once (a fresh settings object read from the store, the
 // four pages' fields applied in order, written when it differs from the last saved state), and
-// SigSettingsChanged tells the listeners; OK closes the window, Cancel first puts the fields
-// back as they were when it opened (and saves that). Application-modal
-// when opened before sign-in (from the login window), modeless afterwards; deleted when closed.
+// SigSettingsChanged tells the listeners; so the window has no OK or Cancel, and closing it
+// keeps what was changed. Application-modal when opened before sign-in (from the login window),
+// modeless afterwards; deleted when closed.
 // The name change and the restart question reach the layers above through SigNameChanged and
 // SigRestartRequested, which the main dialog connects. GUI thread only.
 
@@ -12,7 +12,6 @@
 
 #include "desktop/ClientSettings.h"
 
-class BorvBottomBar;
 class BorvTabWidget;
 class DownloadTab;
 class GeneralTab;
@@ -30,7 +29,6 @@ public:
     static bool IsNormalUiLanguage(const QString &code);
 
     BorvTabWidget *GetTabWidget() const { return m_tabs; }
-    BorvBottomBar *GetBottomBar() const { return m_bottomBar; }
     GeneralTab *GetGeneralTab() const { return m_general; }
     DownloadTab *GetDownloadTab() const { return m_download; }
     ProxyTab *GetProxyTab() const { return m_proxy; }
@@ -44,7 +42,6 @@ signals:
 
 public slots:
     void SlotSaveSettings();
-    void SlotCancel();
     void RetranslateUi();
 
 private:
@@ -53,9 +50,6 @@ private:
     void InitSignals();
 
     ClientSettings m_settings;
-    // The state the window opened with (Cancel returns to it).
-    ClientSettings m_opened;
-    BorvBottomBar *m_bottomBar = nullptr;
     BorvTabWidget *m_tabs = nullptr;
     GeneralTab *m_general = nullptr;
     DownloadTab *m_download = nullptr;

@@ -13,7 +13,9 @@
 class LoginUiBase
 {
 public:
-    enum FormType
+    // Of int: a UI takes any other value too (the sign-in window's panel then shows no form),
+    // which an enum of these two alone could not hold.
+    enum FormType : int
     {
         FORM_ACCOUNT = 0,  // address, user, password, HTTPS
         FORM_OTP = 1,      // one-time code, trust this device, lost phone

@@ -5,9 +5,7 @@
 
 #include <QtTest>
 
-#include "widget/button/BorvBaseButton.h"
-#include "widget/window/BorvBottomBar.h"
-
+#include <QAbstractButton>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -71,8 +69,7 @@ private slots:
     void tabsAndTexts()
     {
         ClientSettingsDialog dialog(nullptr);
-        // The pages' room and the OK/Cancel bar below it.
-        QCOMPARE(dialog.size(), QSize(600, 360 + dialog.GetBottomBar()->sizeHint().height()));
+        QCOMPARE(dialog.size(), QSize(600, 360));
         QCOMPARE(dialog.windowTitle(), StrTable::LoadStr(StrTable::vtry_client_setting_title));
         QCOMPARE(dialog.GetTabWidget()->count(), 4);
         QCOMPARE(dialog.GetTabWidget()->tabText(3), StrTable::LoadStr(StrTable::vtry_client_setting_tab_gpu));
@@ -254,31 +251,35 @@ private slots:
         QCOMPARE(saved.count(), 1);
     }
 
-    // Changes are saved as they are made; OK closes with them, Cancel puts back what the
-    // window opened with.
-    void okKeepsCancelPutsBack_data()
+    // Changes are saved as they are made, so the window has no OK or Cancel (every button it
+    // shows belongs to a page), and closing it, by its frame or by Escape, keeps them.
+    void closingKeepsTheChanges_data()
     {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("OK") << int(BOTTOM_BTN_OK) << true;
-        QTest::newRow("Cancel") << int(BOTTOM_BTN_CANCEL) << false;
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("closed by its frame") << false;
+        QTest::newRow("Escape") << true;
     }
-    void okKeepsCancelPutsBack()
+    void closingKeepsTheChanges()
     {
-        QFETCH(int, button);
-        QFETCH(bool, kept);
+        QFETCH(bool, escape);
         auto *dialog = new ClientSettingsDialog(nullptr);
         QPointer<ClientSettingsDialog> alive(dialog);
         dialog->show();
-        QVERIFY(dialog->GetBottomBar()->GetButton(BOTTOM_BTN_OK)->isVisible());
-        QVERIFY(dialog->GetBottomBar()->GetButton(BOTTOM_BTN_CANCEL)->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            QVERIFY2(dialog->GetTabWidget()->isAncestorOf(button), qPrintable(button->text()));
+        }
         dialog->GetGeneralTab()->GetHideLogoBox()->click();
         dialog->GetDownloadTab()->GetClearBox()->click();
         QVERIFY(ClientSettings().IsHideVntIcon());
-        dialog->GetBottomBar()->GetButton(BOTTOM_BUTTON_ID(button))->click();
+        if (escape) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            dialog->close();
+        }
         QTRY_VERIFY(alive.isNull());
-        QCOMPARE(ClientSettings().IsHideVntIcon(), kept);
-        QCOMPARE(ClientSettings().IsClearDownload(), kept);
+        QVERIFY(ClientSettings().IsHideVntIcon());
+        QVERIFY(ClientSettings().IsClearDownload());
     }
 
     // Values another part of the client wrote meanwhile survive a save of the dialog.

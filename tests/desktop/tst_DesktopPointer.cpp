@@ -53,7 +53,6 @@
 #include "tests/common/SimServer.h"
 #include "tests/common/XvfbDisplay.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
@@ -61,7 +60,6 @@
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/window/BorvAppWindow.h"
-#include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 
 namespace {
@@ -536,9 +534,9 @@ private slots:
         list->close();
     }
 
-    // The Options window under the pointer: a click on a box saves at once, Cancel puts it back
-    // and closes; the GPU tab names the adapter and says why decoding is off.
-    void optionsWindowCancelPutsBack()
+    // The Options window under the pointer: a click on a box saves at once, and Escape closes
+    // the window with it kept; the GPU tab names the adapter and says why decoding is off.
+    void optionsWindowKeepsWhatWasClicked()
     {
         Desk desk;
         QVERIFY(QTest::qWaitForWindowExposed(&desk.dialog));
@@ -553,9 +551,9 @@ private slots:
         QTRY_VERIFY(options->GetHwAccTab()->isVisible());
         QVERIFY(!options->GetHwAccTab()->GetDescription()->text().trimmed().endsWith(QLatin1Char(':')));
         SaveShot(options, QStringLiteral("options-gpu.png"));
-        QVERIFY(XvfbDisplay::Click(Desk::Centre(options->GetBottomBar()->GetButton(BOTTOM_BTN_CANCEL))));
+        QVERIFY(XvfbDisplay::PressKey("Escape"));
         QTRY_VERIFY(options.isNull());
-        QCOMPARE(ClientSettings().IsHideVntIcon(), before);
+        QCOMPARE(ClientSettings().IsHideVntIcon(), !before);
     }
 
     // "Show All" and the options button of the notification centre open their windows active:

@@ -22,6 +22,7 @@
 #include "desktop/UserSettingMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "login/CrvSearchThread.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
 #include "login/history/BorvLoginInfo.h"
@@ -118,10 +119,14 @@ void tst_LoginWindows::initTestCase()
     HistoryManager::CreateInstance();
     HistoryManager::GetInstance()->Init();
     LoginController::CreateInstance();
+    // The start-up makes the search thread before any sign-in window; the server list's search
+    // moves onto it and is deleted there.
+    CrvSearchThread::CreateInstance();
 }
 
 void tst_LoginWindows::cleanupTestCase()
 {
+    CrvSearchThread::FreeInstance();
     LoginController::FreeInstance();
     HistoryManager::FreeInstance();
     ClientSettingManager::FreeInstance();

@@ -59,11 +59,11 @@ class CameraCapTest(AioHTTPTestCase):
                                       data={"cameraId": "1"}, cookies={"id": self.sid})
         self.assertEqual(resp.status, 200)
         own = base64.b64encode(await resp.read()).decode("ascii")
-        # Camera 1 (Lobby) is at 10.0.0.11:80 in the camera list; another port is another device.
-        for port, camera, content_type, same in (("80", 1, "image/jpeg", True), ("81", 1, "image/png", False),
-                                                 ("80", 999, "image/png", False)):
+        # Camera 1 (Lobby) is at 127.0.0.1:8081; another port is another device.
+        for port, camera, content_type, same in (("8081", 1, "image/jpeg", True), ("8082", 1, "image/png", False),
+                                                 ("8081", 999, "image/png", False)):
             with self.subTest(port=port, camera=camera):
-                reply = await self.call("BORV.Vantory.CameraCap", "GetSnapshot", camId=camera, ip="10.0.0.11",
+                reply = await self.call("BORV.Vantory.CameraCap", "GetSnapshot", camId=camera, ip="127.0.0.1",
                                         port=port, jsonResponse=True)
                 self.assertTrue(reply["success"], reply)
                 self.assertEqual(reply["data"]["contentType"], content_type)

@@ -394,7 +394,7 @@ class ModelTest(AioHTTPTestCase):
 
     async def test_the_source_set_holds_each_camera_of_the_camera_list_as_it_does(self):
         # One camera, one record: the live view's source set and the camera list app list the
-        # same cameras under one name, status and server, at the fixture's size, past the
+        # same cameras under one name, status, server and address, at the fixture's size, past the
         # cameras the fixture writes (the camera editor's own seed cameras among them) and as a
         # camera wall of the host.
         cam = "BORV.Vantory.Camera"
@@ -409,20 +409,21 @@ class ModelTest(AioHTTPTestCase):
                                        start=0, limit=0)
 
                 def described(records, deleted):
-                    return {c["id"]: (c["name"], c.get("ownerCrvId", 0), c["camStatus"], c["enabled"], deleted(c))
+                    return {c["id"]: (c["name"], c.get("ownerCrvId", 0), c["camStatus"], c["enabled"], deleted(c),
+                                      c.get("host"), c.get("port"))
                             for c in records}
                 in_list = described(listed["cameras"], lambda c: c["camStatus"] == 2)
                 in_source = described(source["cameras"], lambda c: c["deleted"])
                 self.assertEqual(sorted(in_source), sorted(in_list))
                 self.assertEqual({k: v for k, v in in_source.items() if in_list[k] != v}, {})
-                self.assertEqual(in_list[3], ("Loading Dock", 0, 7, False, False))
+                self.assertEqual(in_list[3], ("Loading Dock", 0, 7, False, False, "127.0.0.1", 8083))
                 if size == 120:
                     self.assertEqual(in_list[22][:3], ("Dock gate", 0, 1))
                     editor = await self.ok(cam, "GetInfo", 8, cameraIds="22,60")
                     self.assertEqual([c["name"] for c in editor["cameras"]], ["Dock gate", "Camera 60"])
                 if not wall:
-                    self.assertEqual(in_list[4], ("Gate", 3, 15, True, False))
-                    self.assertEqual(in_list[6][2:], (2, False, True))
+                    self.assertEqual(in_list[4][:5], ("Gate", 3, 15, True, False))
+                    self.assertEqual(in_list[6][2:5], (2, False, True))
 
 
     async def test_the_cameras_other_modules_add_to_the_source_set_are_in_the_camera_list(self):
@@ -547,8 +548,8 @@ class FixtureTest(AioHTTPTestCase):
                 self.assertIn(words, found[0])
 
     async def test_a_camera_two_answers_describe_apart_is_named(self):
-        # The source set's on-screen settings of a camera give it a name, a server or a status of
-        # their own.
+        # The source set's on-screen settings of a camera give it a name, a server, a status or an
+        # address of their own.
         for cam_id, osd, named in (
                 ("4", {"name": "Side Gate", "ownerCrvId": 5},
                  'camera 4 is "Side Gate" on server 5 in status 15, the camera list\'s "Gate" on server 3 in status 15'),
@@ -557,7 +558,9 @@ class FixtureTest(AioHTTPTestCase):
                  'the camera list\'s "Loading Dock" on server 0 in status 7'),
                 ("16", {"camStatus": 3},
                  'camera 16 is "Hall Stream" on server 0 in status 3, '
-                 'the camera list\'s "Hall Stream" on server 0 in status 1')):
+                 'the camera list\'s "Hall Stream" on server 0 in status 1'),
+                ("1", {"host": "10.0.0.11"}, "camera 1 is at 10.0.0.11:8081, the camera list's at 127.0.0.1:8081"),
+                ("2", {"port": 80}, "camera 2 is at 127.0.0.1:80, the camera list's at 127.0.0.1:8082")):
             with self.subTest(camera=cam_id):
                 state = State(DATA_DIR)
                 state["sources"].setdefault("camosd", {})[cam_id] = osd

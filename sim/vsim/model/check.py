@@ -35,7 +35,8 @@ problems(state) names, one line each, what the fixture files say that the server
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
 - a camera the camera list holds that another answer of the server (CAMERA_ANSWERS: the source
-  set's list) gives another name or status or puts on another server, and a camera group's member
+  set's list) gives another name, status or address (host and port) or puts on another server,
+  and a camera group's member
   that the camera list holds in another state (a member's "status" 1 is a normal camera, 3 a
   disabled one, any other one not connected);
 - a record that gives a recording server's camera by its id on the host and its id there
@@ -194,13 +195,22 @@ def days_listed_apart(state) -> List[str]:
     return out
 
 
+def _address(record):
+    """A camera record's (host, port), or None when it writes no such pair."""
+    host, port = record.get("host"), _int(record.get("port"))
+    return (host, port) if isinstance(host, str) and port is not None else None
+
+
 def _cameras_described_apart(state):
-    """A line per camera of the camera list that another answer names or places otherwise."""
+    """A line per camera of the camera list that another answer names, places or addresses
+    otherwise."""
     listed = {}
+    addresses = {}
     for record in (state.get("camera_list") or {}).get("cameras", []):
         if isinstance(record, dict) and _int(record.get("id")) is not None and isinstance(record.get("name"), str):
             status = _int(record.get("camStatus"))
             listed[record["id"]] = (record["name"], _int(record.get("ownerCrvId")) or 0, 1 if status is None else status)
+            addresses[record["id"]] = _address(record)
     for what, answer in CAMERA_ANSWERS:
         try:
             records = answer(state)
@@ -215,6 +225,11 @@ def _cameras_described_apart(state):
             if there != one:
                 yield (f"{what}: camera {record['id']} is \"{there[0]}\" on server {there[1]} in status {there[2]}, "
                        f"the camera list's \"{one[0]}\" on server {one[1]} in status {one[2]}")
+            # One server, one address per camera.
+            address, listed_at = _address(record), addresses[record["id"]]
+            if address is not None and listed_at is not None and address != listed_at:
+                yield (f"{what}: camera {record['id']} is at {address[0]}:{address[1]}, "
+                       f"the camera list's at {listed_at[0]}:{listed_at[1]}")
 
 
 # What a camera group's member "status" says (1 normal, 3 disabled, any other not connected) as the

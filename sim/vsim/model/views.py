@@ -11,7 +11,8 @@ names, as if each family kept its file:
            identity's name, host, port, vendor and model, and "ownerCrvId" for a camera of a
            recording server (a host camera's record leaves it out, as the host answers it);
   "player" the source set's record (state "cameras" {"cameras": [...]}): the identity's name,
-           vendor and model; "ip" and "port" are where its stream plays (the simulator's own);
+           vendor and model, and its host and port as "ip" and "port" (one address per camera:
+           the camera list's, the editor's and the source set's);
   "detail" the camera editor's record (state "camera_detail" {"cameras": {"<id>": {...}}}):
            every identity member.
   A camera is in a view when it has that view's section; a section's member of the identity
@@ -88,7 +89,7 @@ SEEDS = (
     Seed("seed_cameras", "cameras", "camera", "ownerCrvId", (
         View("camera_list", ("cameras",), "list", ("name", "host", "port", "vendor", "model", "ownerCrvId"),
              host_left_out=True),
-        View("cameras", ("cameras",), "player", ("name", "vendor", "model")),
+        View("cameras", ("cameras",), "player", ("name", "vendor", "model", ("host", "ip"), "port")),
         View("camera_detail", ("cameras",), "detail", CAMERA_IDENTITY, keyed=True),
     )),
     Seed("seed_iomodules", "iomodules", "I/O module", "owner_crv_id", (

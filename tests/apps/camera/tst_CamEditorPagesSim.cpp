@@ -702,9 +702,9 @@ void tst_CamEditorPagesSim::everyEditableListedCameraSaves_data()
     QTest::addColumn<int>("camId");
     QTest::addColumn<int>("crvId");
     QTest::addColumn<QString>("host");
-    QTest::newRow("1 Lobby") << 1 << 0 << "10.0.0.11";
-    QTest::newRow("2 Parking Lot, PTZ") << 2 << 0 << "10.0.0.12";
-    QTest::newRow("3 Loading Dock, fisheye, disabled") << 3 << 0 << "10.0.0.13";
+    QTest::newRow("1 Lobby") << 1 << 0 << "127.0.0.1";
+    QTest::newRow("2 Parking Lot, PTZ") << 2 << 0 << "127.0.0.1";
+    QTest::newRow("3 Loading Dock, fisheye, disabled") << 3 << 0 << "127.0.0.1";
     QTest::newRow("4 Gate, recording server 3, disconnected") << 4 << 3 << "10.3.0.14";
     QTest::newRow("5 Back Door, ONVIF") << 5 << 0 << "10.0.0.15";
     QTest::newRow("9 Front Intercom") << 9 << 0 << "10.0.0.19";

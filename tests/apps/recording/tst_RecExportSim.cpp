@@ -673,10 +673,12 @@ void tst_RecExportSim::cameraRowsAndMigration()
         QCOMPARE(model->item(migrating, column)->toolTip(),
                  QStringLiteral("Cannot export camera recordings during migration."));
     QVERIFY(model->item(rowOf(QStringLiteral("Lobby")), 0)->toolTip().isEmpty());
-    // Addresses sort by their numeric key (10.0.0.17 after 10.0.0.12, as 10.0.0.17 after 10.0.0.6).
+    // Addresses sort by their numeric key (10.0.0.17 before 127.0.0.1, as 10.0.0.6 before 10.0.0.17).
     QCOMPARE(model->item(migrating, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString(),
              GetIpWithoutDots(QStringLiteral("10.0.0.17")));
-    QVERIFY(model->item(migrating, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString() >
+    QCOMPARE(model->item(parking, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString(),
+             GetIpWithoutDots(QStringLiteral("127.0.0.1")));
+    QVERIFY(model->item(migrating, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString() <
             model->item(parking, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString());
     model->item(parking, 0)->setData(true, ExportCamPage::kRoleChecked);
     QCOMPARE(cams->GetSelectedCamIds(), QList<int>{2});
