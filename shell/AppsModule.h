@@ -3,9 +3,8 @@
 // the process; the client, which holds every layer but the media, player and apps layers itself,
 // maps their module at the first Load, with the module's symbols seen by the modules loaded after
 // it (the audio device's, the camera rule engine's and the Gmail sign-in window's take theirs
-// from it). Without the module no app window
-// could open: a module that cannot be loaded ends the client with the loader's message. GUI
-// thread only.
+// from it). Without the module no app window could open: a module that cannot be loaded ends the
+// client with the loader's message. GUI thread only.
 
 struct AppsEntry;
 
