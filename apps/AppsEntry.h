@@ -1,13 +1,17 @@
 #pragma once
-// What the shell asks of the apps layer, in one table: the apps' window factories and the six
-// process-wide services this layer holds (alert sounds, sound patterns, the joystick's thread and
-// controller, snapshot settings, the remote management of this client), with the calls the main
-// dialog makes on them.
+// What the shell asks of the apps layer and of the media and player layers below it, in one
+// table: the apps' window factories and the process-wide services these layers hold (the audio
+// device and mixer, the recording servers' transaction pushes, the cameras' status, the video
+// output's timer, the image processing threads, the GPU device; alert sounds, sound patterns, the
+// joystick's thread and controller, snapshot settings, the remote management of this client),
+// with the calls the main dialog makes on them.
 //
-// The client maps this layer as a module of its own once the sign-in window has shown its first
-// frame, so that its start-up relocates and initialises none of it: the shell never names a
-// symbol of this layer but this table's entry point, which it finds in the process (a program
-// that links the layer) or in the module. Every member is set. GUI thread only.
+// The client maps these three layers as one module once the sign-in window has shown its first
+// frame, so that its start-up relocates and initialises none of them: the shell never names a
+// symbol of them but this table's entry point, which it finds in the process (a program that
+// links the layers) or in the module. Every member is set. GUI thread only.
+
+class QObject;
 
 struct AppsEntry
 {
@@ -31,6 +35,22 @@ struct AppsEntry
     void (*destroyAlerts)();
     // Whether a decoder firmware installation runs (false while the service is not made).
     bool (*firmwareInstalling)();
+    // Once the services are made: the player's signal types, the previews that background pushes
+    // open, the GPU device's answer to the desktop's windows, and the object told (by `slot`,
+    // queued) when a media socket finds the server's certificate changed. Undone by
+    // servicesGoing, before the services are freed.
+    void (*servicesMade)(QObject *certReceiver, const char *slot);
+    void (*servicesGoing)();
+    // Once the sign-in window has shown its first frame: FFmpeg and the audio device's module
+    // load in the background, so that the first stream finds them loaded.
+    void (*startUpShown)();
+    // The audio mixer's thread, started after that frame and stopped before the services go.
+    void (*startMixer)();
+    void (*stopMixer)();
+    // The cameras' status follows the server while a user is signed in.
+    void (*activateCameras)(bool active);
+    // Asks whether to go on recording the cameras that record by hand (a sign-in's question).
+    void (*confirmManualRecording)();
 };
 
 // The layer's table; the same one for every call.

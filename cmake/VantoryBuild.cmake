@@ -357,9 +357,9 @@ endfunction()
 # (about a third of the client's start-up in the dynamic loader). The program exports the symbols
 # the modules it loads at run time take from it (vantory_module_imports), and no others. It links
 # the layers as before, for their include paths and external libraries.
-# With APPS_MODULE the apps layer is left out: the program maps it as a module once its sign-in
-# window is up (shell/AppsModule), and its start-up relocates and initialises none of it (half
-# of the program's relocations, a millisecond before main).
+# With APPS_MODULE the apps layer, and the media and player layers below it, are left out: the
+# program maps them as one module once its sign-in window is up (shell/AppsModule), and its
+# start-up relocates and initialises none of them (more than half of the program's relocations).
 function(vantory_self_contained target)
   cmake_parse_arguments(ARG "APPS_MODULE" "" "" ${ARGN})
   if(NOT VANTORY_SHARED_LIBS)
@@ -368,7 +368,7 @@ function(vantory_self_contained target)
   get_property(libs GLOBAL PROPERTY VANTORY_LIBRARIES)
   foreach(lib IN LISTS libs)
     get_target_property(_type ${lib} TYPE)
-    if(ARG_APPS_MODULE AND lib STREQUAL "vantory_apps")
+    if(ARG_APPS_MODULE AND lib MATCHES "^vantory_(media|player|apps)$")
       add_dependencies(${target} vantory_apps_module)
     elseif(_type STREQUAL "SHARED_LIBRARY")
       target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)

@@ -34,7 +34,6 @@
 #include "desktop/BorvSystemTrayIcon.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/CmsUtil.h"
-#include "desktop/GpuDeviceStatus.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
@@ -49,11 +48,6 @@
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
 #include "login/ui/LoginWindow.h"
-#include "media/FfmpegLib.h"
-#include "media/audio/AudioDeviceBase.h"
-#include "media/audio/AudioDeviceDeferred.h"
-#include "media/audio/AudioMixerThread.h"
-#include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "platform/CpuAway.h"
 #include "platform/CrashHandler.h"
 #include "platform/DataProtection.h"
@@ -61,13 +55,6 @@
 #include "platform/KnownFolders.h"
 #include "platform/PoolThreads.h"
 #include "platform/ProcessMemory.h"
-#include "player/BorvVideoOutTimer.h"
-#include "player/transactions/TransWebSocketNotifier.h"
-#include "player/camera/CamParamMetaTypes.h"
-#include "player/camera/CamStatusMetaTypes.h"
-#include "player/camera/CamStatusMgr.h"
-#include "player/imgproc/BorvImgProcThreadPool.h"
-#include "player/preview/PreviewOpener.h"
 #include "shell/AppsModule.h"
 #include "shell/MainDialog.h"
 #include "shell/SignInSheet.h"
@@ -128,8 +115,9 @@ void QTMessageOutput(QtMsgType type, const QMessageLogContext &, const QString &
 
 const int kTermSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// One process-wide service: how it is made, freed and seen. A service of the apps layer has none
-// of these here: it is made with the apps (Display::EnsureApps), through their table.
+// One process-wide service: how it is made, freed and seen. A service of the apps layer (or of
+// the media and player layers below it) has none of these here: it is made with the apps
+// (Display::EnsureApps), through their table.
 struct Service
 {
     const char *name;
@@ -155,20 +143,18 @@ const Service kServices[] = {
     {"MainDialog", &MainDialog::CreateInstance, &MainDialog::FreeInstance, &Exists<MainDialog>},
     {"UserSettingMgr", &UserSettingMgr::CreateInstance, &UserSettingMgr::FreeInstance,
      &Exists<UserSettingMgr>},
-    // The device first: the mixer's constructor reads the speaker format. The main dialog
-    // starts the mixer after the sign-in window's first frame and stops it when it goes.
-    {"AudioDeviceBase", &AudioDeviceBase::CreateInstance, &AudioDeviceBase::FreeInstance,
-     &Exists<AudioDeviceBase>},
-    {"AudioMixerThread", &AudioMixerThread::CreateInstance, &AudioMixerThread::FreeInstance,
-     &Exists<AudioMixerThread>},
+    // Made with the apps, the device first: the mixer's constructor reads the speaker format.
+    // The main dialog starts the mixer after the sign-in window's first frame and stops it when
+    // it goes.
+    WithApps("AudioDeviceBase"),
+    WithApps("AudioMixerThread"),
     {"AppSignaler", &AppSignaler::CreateInstance, &AppSignaler::FreeInstance, &Exists<AppSignaler>},
     {"ClientSettingManager", &ClientSettingManager::CreateInstance, &ClientSettingManager::FreeInstance,
      &Exists<ClientSettingManager>},
     {"BorvWebApiMgr", &BorvWebApiMgr::CreateInstance, &BorvWebApiMgr::FreeInstance, &Exists<BorvWebApiMgr>},
     // Its accessor makes an instance on demand, so it is seen through what Init and Release did.
     {"WebSocketNotifier", &WebSocketNotifier::CreateInstance, &WebSocketNotifier::FreeInstance, nullptr},
-    {"TransWebSocketNotifier", &TransWebSocketNotifier::CreateInstance, &TransWebSocketNotifier::FreeInstance,
-     &Exists<TransWebSocketNotifier>},
+    WithApps("TransWebSocketNotifier"),
     {"VAWebSocketNotifier", &VAWebSocketNotifier::CreateInstance, &VAWebSocketNotifier::FreeInstance,
      &Exists<VAWebSocketNotifier>},
     WithApps("AudioAlertThread"),
@@ -177,12 +163,10 @@ const Service kServices[] = {
     {"TaskQueueMgr", &TaskQueueMgr::CreateInstance, &TaskQueueMgr::FreeInstance, &Exists<TaskQueueMgr>},
     WithApps("JoystickThread"),
     WithApps("JoystickController"),
-    {"CamStatusMgr", &CamStatusMgr::CreateInstance, &CamStatusMgr::FreeInstance, &Exists<CamStatusMgr>},
+    WithApps("CamStatusMgr"),
     WithApps("SnapshotSetting"),
-    {"BorvVideoOutTimer", &BorvVideoOutTimer::CreateInstance, &BorvVideoOutTimer::FreeInstance,
-     &Exists<BorvVideoOutTimer>},
-    {"BorvImgProcThreadPool", &BorvImgProcThreadPool::CreateInstance, &BorvImgProcThreadPool::FreeInstance,
-     &Exists<BorvImgProcThreadPool>},
+    WithApps("BorvVideoOutTimer"),
+    WithApps("BorvImgProcThreadPool"),
     // Made unstarted: its first user starts it.
     {"CrvSearchThread", &CrvSearchThread::CreateInstance, &CrvSearchThread::FreeInstance,
      &CrvSearchThread::Exists},
@@ -195,8 +179,7 @@ const Service kServices[] = {
      &Exists<BorvScreenMaskMgr>},
     {"FileDownloadMgr", &FileDownloadMgr::CreateInstance, &FileDownloadMgr::FreeInstance,
      &Exists<FileDownloadMgr>},
-    {"BorvGpuDeviceBase", &BorvGpuDeviceBase::CreateInstance, &BorvGpuDeviceBase::FreeInstance,
-     &Exists<BorvGpuDeviceBase>},
+    WithApps("BorvGpuDeviceBase"),
     {"ResourceMeasureWorker", &ResourceMeasureWorker::CreateInstance, &ResourceMeasureWorker::FreeInstance,
      &Exists<ResourceMeasureWorker>},
     {"BackgroundWsHandler", &BackgroundWsHandler::CreateInstance, &BackgroundWsHandler::FreeInstance,
@@ -282,36 +265,9 @@ void MakeAppsServices()
     for (int i = 0; i < apps->serviceCount; ++i) {
         apps->services[i].create();
     }
+    // A media socket that finds the server's certificate changed signs the user out.
+    apps->servicesMade(MainDialog::GetInstance(), SLOT(SlotLogoutForSslError()));
 }
-
-// The desktop's windows learn the GPU device's state through this answer.
-class GpuDeviceAnswer : public GpuDeviceStatus
-{
-public:
-    bool IsAvailable() const override
-    {
-        BorvGpuDeviceBase *device = BorvGpuDeviceBase::GetInstance();
-        return device && device->IsAvailable();
-    }
-    QString GetGpuName() const override
-    {
-        BorvGpuDeviceBase *device = BorvGpuDeviceBase::GetInstance();
-        return device ? device->GetGpuName() : QString();
-    }
-    int GetErrorMsgId() const override
-    {
-        BorvGpuDeviceBase *device = BorvGpuDeviceBase::GetInstance();
-        return device ? device->GetErrorMsgId() : int(StrTable::vtry_client_setting_gpu_unavailable);
-    }
-    void CheckCapability(QWidget *parent) const override
-    {
-        BorvGpuDeviceBase *device = BorvGpuDeviceBase::GetInstance();
-        if (device && device->IsAvailable())
-            device->CheckCapability(parent);
-    }
-};
-
-const GpuDeviceAnswer g_gpuAnswer;
 
 }  // namespace DisplayLocal
 
@@ -457,8 +413,6 @@ void Display::SetParams()
     qRegisterMetaType<BorvWebApiCallbackPtr>("BorvWebApiCallbackPtr");
     qRegisterMetaType<BorvResoInfo>("BorvResoInfo");
     DownloadTask::RegisterMetaTypes();
-    RegisterCamParamMetaTypes();
-    RegisterCamStatusMetaTypes();
 }
 
 void Display::TerminateHandler(int signal)
@@ -643,8 +597,6 @@ void Display::Init()
     // The apps' own services, when something has asked for the apps already.
     DisplayLocal::g_shellServicesMade = true;
     DisplayLocal::MakeAppsServices();
-    GpuDeviceStatus::Install(&DisplayLocal::g_gpuAnswer);
-    PreviewOpener::ConnectBackgroundPreviews(BackgroundWsHandler::GetInstance());
     MainDialog::GetInstance()->Init();
     WindowMgr::GetInstance()->PostRegSignal(LoginController::GetInstance());
     // FFmpeg and the audio device's module are loaded in the background once the sign-in window
@@ -662,9 +614,9 @@ void Display::Init()
         // The index of the texts' keys is built by the first lookup, here rather than in the
         // first reply that names a text.
         QThreadPool::globalInstance()->start([] { StrTable::LookupStrID(QString()); });
-        FfmpegLib::Preload();
-        if (auto *audio = qobject_cast<AudioDeviceDeferred *>(AudioDeviceBase::GetInstance())) {
-            audio->StartLoading();
+        // (The apps were set up before the signal: MainDialog::CompleteStartUp.)
+        if (const AppsEntry *apps = AppsModule::Loaded()) {
+            apps->startUpShown();
         }
         // The heaps grow and give back by glibc's defaults from now on.
         ProcessMemory::EndStartUp();
@@ -686,7 +638,9 @@ void Display::Release()
 {
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Stop] ===============");
     m_initialised = false;
-    GpuDeviceStatus::Install(nullptr);
+    if (DisplayLocal::g_appsServicesMade) {
+        AppsModule::Loaded()->servicesGoing();
+    }
     for (const char *name : DisplayLocal::kReleaseOrder) {
         const QString key = QString::fromLatin1(name);
         if (const DisplayLocal::Service *service = DisplayLocal::FindService(key)) {

@@ -50,11 +50,7 @@
 #include "login/history/HistoryManager.h"
 #include "login/session/ServerLinkMonitor.h"
 #include "login/session/SessionKeyMgr.h"
-#include "media/audio/AudioMixerThread.h"
-#include "media/net/VTRYSocket.h"
 #include "platform/ClientSettingsStore.h"
-#include "player/ManualRecordConfirmWindow.h"
-#include "player/camera/CamStatusMgr.h"
 #include "shell/AppsModule.h"
 #include "shell/CmdLineArgUtils.h"
 #include "shell/Display.h"
@@ -319,16 +315,13 @@ MainDialog::~MainDialog()
     StoreLinks::isUserSignIn = nullptr;
     if (const AppsEntry *apps = AppsModule::Loaded()) {
         apps->stopJoystick();
-    }
-    if (AudioMixerThread *mixer = AudioMixerThread::GetInstance()) {
-        mixer->Stop();
+        apps->stopMixer();
     }
     if (BorvScreenMaskMgr *masks = BorvScreenMaskMgr::GetInstance()) {
         masks->RemoveMaskWidget(d->lockWidget);
         masks->DeleteScreenMask();
     }
     DisplayUtils::SetVoDevFmtListener(nullptr);
-    VTRYSocket::SetCertChangedReceiver(nullptr, nullptr);
     MainDialogLanguage::Install(nullptr);
     delete d->language;
     d->language = nullptr;
@@ -444,8 +437,8 @@ void MainDialog::InitUi()
             &MainDialog::SlotLogoutForSslError, Qt::UniqueConnection);
     connect(this, &MainDialogBase::SigSignOut, BorvNetworkMgr::CertRelay(),
             &BorvNetworkCertRelay::SigClearCert, Qt::UniqueConnection);
-    // The media sockets report a changed certificate the same way (queued from their threads).
-    VTRYSocket::SetCertChangedReceiver(this, SLOT(SlotLogoutForSslError()));
+    // The media sockets report a changed certificate the same way (queued from their threads)
+    // once the apps are set up (Display::EnsureApps).
     if (BorvWebApiMgr *requests = BorvWebApiMgr::GetInstance()) {
         auto settled = [this](int reqId) {
             if (reqId == d->pendingSaveReqId) {
@@ -871,8 +864,8 @@ void MainDialog::SlotSignIn()
 
 void MainDialog::SlotSignInDone()
 {
-    if (CamStatusMgr *cameras = CamStatusMgr::GetInstance()) {
-        cameras->SetActivate(true);
+    if (const AppsEntry *apps = AppsModule::Loaded()) {
+        apps->activateCameras(true);
     }
     CMSInfo::GetInstance()->UpdateCmsRecMask(true);
     SlotInitScreen();
@@ -1023,18 +1016,9 @@ void MainDialog::CheckShowBtrfsHint()
 
 void MainDialog::SlotCheckShowManualRecordingDialog()
 {
-    QList<BorvDevInfo> recording;
-    for (const BorvDevInfo &camera : GlobalStore::GetSrcList()->GetAllServerSrc().cameras) {
-        if (camera.camStatus == 1 && camera.addon.recStatus == 6) {
-            recording.append(camera);
-        }
+    if (const AppsEntry *apps = AppsModule::Loaded()) {
+        apps->confirmManualRecording();
     }
-    if (recording.isEmpty() || !PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING)) {
-        return;
-    }
-    auto *window = new ManualRecordConfirmWindow(ManualRecordConfirmWindow::TYPE_SIGN_IN, recording);
-    window->SetWindowFlag(WINDOW_FLAG_SCREEN_MASK, true);
-    window->Show(nullptr);
 }
 
 // ---- sign-out ----------------------------------------------------------------------------
@@ -1080,8 +1064,8 @@ int MainDialog::PrepareLogout(bool keep, bool refresh)
     if (requests) {
         requests->BlockWebRequest();
     }
-    if (CamStatusMgr *cameras = CamStatusMgr::GetInstance()) {
-        cameras->SetActivate(false);
+    if (const AppsEntry *apps = AppsModule::Loaded()) {
+        apps->activateCameras(false);
     }
     if (ResourceMeasureWorker *resources = ResourceMeasureWorker::GetInstance()) {
         resources->Stop();
@@ -1501,9 +1485,7 @@ void MainDialog::CompleteStartUp()
     // Nothing plays before a sign-in, and a thread started before the first frame waits for the
     // dynamic loader's lock while the start-up's other threads load libraries: the mixer starts
     // here. Sound written to it before then waits in its inputs and plays from now on.
-    if (AudioMixerThread *mixer = AudioMixerThread::GetInstance()) {
-        mixer->Start();
-    }
+    AppsModule::Loaded()->startMixer();
     // The joystick's thread likewise: a joystick steers the pointer and cameras, not the first
     // frame.
     if (d->joystickDue) {

@@ -14,7 +14,6 @@
 #include "core/VideoRoad.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
-#include "media/EngineInit.h"
 #include "platform/SocketCompat.h"
 #include "platform/WebEngineSandbox.h"
 #include "shell/CmdLineArgUtils.h"
@@ -63,7 +62,6 @@ int main(int argc, char **argv)
         return Display::EndBeforeApplication(parseExit);
     }
     PrepareSysParam();
-    UTIL_Init();
     if (SocketCompat::Startup() != 0) {
         JournalSender::FreeInstance();
         return Display::EndBeforeApplication(0);

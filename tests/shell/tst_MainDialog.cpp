@@ -75,6 +75,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/BorvSystemTrayIcon.h"
 #include "desktop/ImageMsgWidget.h"
+#include "desktop/GpuDeviceStatus.h"
 #include "desktop/PlaceholderAppFactory.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/ScreenPrinter.h"
@@ -106,6 +107,7 @@
 #include "login/ui/LoginPanel.h"
 #include "login/ui/LoginWindow.h"
 #include "media/audio/AudioMixerThread.h"
+#include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "media/net/VTRYSocket.h"
 #include "player/BorvFocusWidget.h"
 #include "player/BorvPlayer.h"
@@ -385,25 +387,20 @@ void TestMainDialog::initTestCase()
     JournalCapture journal;
     m_app->Init();
     QVERIFY(m_app->IsInitialised());
-    // The audio mixer starts after the sign-in window's first frame: a sound written before then
-    // waits in its input and plays once the mixer runs.
-    AudioMixerThread *mixer = AudioMixerThread::GetInstance();
-    QVERIFY(!mixer->isRunning());
-    // So does the joystick's thread (a thread started before then waits for the dynamic
-    // loader's lock while the start-up's warm-ups load libraries); it and the apps layer's other
-    // services are made with the apps, which are set up once that frame is up or something asks
-    // for them first.
-    for (const char *name : {"AudioAlertThread", "AudioPatternThread", "JoystickThread", "JoystickController",
-                             "SnapshotSetting"}) {
+    // The apps layer's services, and those of the media and player layers below it, are made
+    // with the apps, which are set up once the sign-in window's first frame is up or something
+    // asks for them first.
+    for (const char *name : {"AudioDeviceBase", "AudioMixerThread", "TransWebSocketNotifier", "AudioAlertThread",
+                             "AudioPatternThread", "JoystickThread", "JoystickController", "CamStatusMgr",
+                             "SnapshotSetting", "BorvVideoOutTimer", "BorvImgProcThreadPool", "RemoteManageCtrler",
+                             "BorvGpuDeviceBase"}) {
         QVERIFY2(!Display::ServiceExists(QString::fromLatin1(name)), name);
     }
+    QVERIFY(!AudioMixerThread::GetInstance());
     QVERIFY(!JoystickThread::GetInstance());
-    const char beepOwner = 0;
-    QVERIFY(mixer->SetFocus(&beepOwner, MIXER_INPUT_BEEP, PcmFormat(), 100));
-    const QByteArray beep(4000, '\x10');
-    QCOMPARE(mixer->WriteData(&beepOwner, MIXER_INPUT_BEEP,
-                              reinterpret_cast<const unsigned char *>(beep.constData()), beep.size()),
-             beep.size());
+    // Until then the desktop's windows hear that no GPU device is there.
+    const GpuDeviceStatus *noDevice = GpuDeviceStatus::Get();
+    QVERIFY(!noDevice->IsAvailable());
     QVERIFY(journal.Contains(QStringLiteral("================ [Start] ===============")));
     // The sign-in UI is asked for at the end of the start, and the dialog waits hidden.
     QVERIFY(journal.Contains(QStringLiteral("Show the sign-in user interface")));
@@ -442,9 +439,25 @@ void TestMainDialog::initTestCase()
     for (const QString &name : Display::CreationOrder()) {
         QVERIFY2(Display::ServiceExists(name), qPrintable(name));
     }
+    // The desktop's windows ask the GPU device made with them.
+    QVERIFY(GpuDeviceStatus::Get() != noDevice);
+    QCOMPARE(GpuDeviceStatus::Get()->IsAvailable(), BorvGpuDeviceBase::GetInstance()->IsAvailable());
     JoystickThread *joystick = JoystickThread::GetInstance();
     QVERIFY(joystick);
     QVERIFY(!joystick->IsRunning());
+    // The audio mixer starts after the sign-in window's first frame (as the joystick's thread
+    // does: a thread started before then waits for the dynamic loader's lock while the
+    // start-up's warm-ups load libraries): a sound written before then waits in its input and
+    // plays once the mixer runs.
+    AudioMixerThread *mixer = AudioMixerThread::GetInstance();
+    QVERIFY(mixer);
+    QVERIFY(!mixer->isRunning());
+    const char beepOwner = 0;
+    QVERIFY(mixer->SetFocus(&beepOwner, MIXER_INPUT_BEEP, PcmFormat(), 100));
+    const QByteArray beep(4000, '\x10');
+    QCOMPARE(mixer->WriteData(&beepOwner, MIXER_INPUT_BEEP,
+                              reinterpret_cast<const unsigned char *>(beep.constData()), beep.size()),
+             beep.size());
     // The desktop widget panel opens at sign-in and saves its own state; it stays a placeholder
     // here, where the services and the sign-out's single save are counted.
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);

@@ -179,8 +179,9 @@ private slots:
         QVERIFY(text.contains("vantory-client 1.2.8-0981"));
     }
 
-    // The program holds every layer but the apps, which it maps once its sign-in window is up:
-    // the journal says so after the window was shown, and the module is then mapped.
+    // The program holds every layer but the media, player and apps layers, which it maps as one
+    // module once its sign-in window is up: the journal says so after the window was shown, and
+    // the module is then mapped.
     void appsMappedOnceTheSignInWindowIsUp()
     {
         const QString journalDir = m_home.filePath(QStringLiteral("Desktop/vntclient_debug"));

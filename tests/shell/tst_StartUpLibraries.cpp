@@ -46,6 +46,7 @@
 #include "platform/FileManagerShow.h"
 #include "platform/SecretServiceKey.h"
 #include "platform/SessionBusModule.h"
+#include "player/camera/CamStatusMgr.h"
 #include "shell/Display.h"
 #include "shell/MainDialog.h"
 
@@ -123,6 +124,47 @@ QStringList NeededLibraries(const QString &path)
     return needed;
 }
 
+// Which of `names` an ELF file defines in its symbol tables (the full one and the dynamic one).
+QSet<QByteArray> DefinedSymbols(const QString &path, const QSet<QByteArray> &names)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray elf = file.readAll();
+    const auto size = static_cast<quint64>(elf.size());
+    if (size < sizeof(Elf64_Ehdr) || std::memcmp(elf.constData(), ELFMAG, SELFMAG) != 0)
+        return {};
+    Elf64_Ehdr header;
+    std::memcpy(&header, elf.constData(), sizeof header);
+    auto section = [&](int index, Elf64_Shdr &out) {
+        const quint64 at = header.e_shoff + quint64(index) * header.e_shentsize;
+        if (index < 0 || index >= header.e_shnum || at + sizeof out > size)
+            return false;
+        std::memcpy(&out, elf.constData() + at, sizeof out);
+        return out.sh_offset <= size && out.sh_size <= size - out.sh_offset;
+    };
+    QSet<QByteArray> found;
+    for (int i = 0; i < header.e_shnum; ++i) {
+        Elf64_Shdr symbols;
+        Elf64_Shdr strings;
+        if (!section(i, symbols) || (symbols.sh_type != SHT_SYMTAB && symbols.sh_type != SHT_DYNSYM) ||
+            !section(int(symbols.sh_link), strings))
+            continue;
+        for (quint64 at = symbols.sh_offset; at + sizeof(Elf64_Sym) <= symbols.sh_offset + symbols.sh_size;
+             at += sizeof(Elf64_Sym)) {
+            Elf64_Sym symbol;
+            std::memcpy(&symbol, elf.constData() + at, sizeof symbol);
+            if (symbol.st_shndx == SHN_UNDEF || symbol.st_name >= strings.sh_size)
+                continue;
+            const char *name = elf.constData() + strings.sh_offset + symbol.st_name;
+            const QByteArray key(name, int(qstrnlen(name, uint(strings.sh_size - symbol.st_name))));
+            if (names.contains(key))
+                found.insert(key);
+        }
+    }
+    return found;
+}
+
 Display *g_app = nullptr;
 
 // The settings of a start after an earlier one, whose sign-in form shows a saved password. A
@@ -173,6 +215,7 @@ private slots:
     void qtWebChannelOnlyInTheMapModule();
     void sessionBusOnlyInItsModule();
     void cryptoLoadedAfterTheFirstFrame();
+    void clientLeavesTheLateLayersToTheirModule();
 };
 
 void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
@@ -195,6 +238,9 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
                              "libgcrypt", "libvantory_platform_sessionbus", "libssl", "libcrypto"})
         QVERIFY2(!IsMapped(name), name);
     QVERIFY(!FfmpegLib::IsLoaded());
+    // Nor are the media and player layers' services made: they come with the apps.
+    QVERIFY(!AudioDeviceBase::GetInstance());
+    QVERIFY(!CamStatusMgr::GetInstance());
     QVERIFY(qApp->styleSheet().size() < wholeSheet.size() / 2);
     QLineEdit *password = SignInPasswordField();
     QVERIFY(password);
@@ -251,10 +297,12 @@ void TestStartUpLibraries::qtMultimediaOnlyInTheAudioModule()
 
     g_app->Init();
     auto release = qScopeGuard([] { g_app->Release(); });
+    // The device is made with the apps, once the sign-in window is up; then the module is
+    // loaded, taking the media layer's code from the program (a library of its own would bring
+    // a second set of the layer's singletons).
+    QTRY_VERIFY_WITH_TIMEOUT(AudioDeviceBase::GetInstance(), 30000);
     auto *device = qobject_cast<AudioDeviceDeferred *>(AudioDeviceBase::GetInstance());
     QVERIFY(device);
-    // Once the sign-in window is up the module is loaded; it takes the media layer's code from
-    // the program (a library of its own would bring a second set of the layer's singletons).
     QTRY_VERIFY_WITH_TIMEOUT(device->IsLoadFinished(), 30000);
     QVERIFY(device->GetRealDevice());
     QCOMPARE(device->GetRealDevice()->metaObject()->className(), "AudioDeviceQt");
@@ -412,6 +460,27 @@ void TestStartUpLibraries::cryptoLoadedAfterTheFirstFrame()
     QVERIFY(DataProtection::Unprotect(blob, "entropy", plain));
     QCOMPARE(plain, QByteArray("secret"));
     QVERIFY(!DataProtection::Unprotect(blob, "other", plain));
+}
+
+void TestStartUpLibraries::clientLeavesTheLateLayersToTheirModule()
+{
+#if !defined(VANTORY_CLIENT_PROGRAM)
+    QSKIP("one program holds every layer");
+#else
+    // The client program holds none of the code of the media, player and apps layers (this
+    // program, built with them, stands in for it above): its start-up relocates none of their
+    // tables and runs none of their static constructors. They are mapped as one module, which
+    // holds their tables, once the sign-in window is up.
+    const QSet<QByteArray> late{"_ZTV16AudioMixerThread", "_ZTV12CamStatusMgr", "_ZTV17BorvVideoOutTimer",
+                                "VantoryAppsEntry"};
+    const QString client = QStringLiteral(VANTORY_CLIENT_PROGRAM);
+    // (A program's symbols are read from its file: the shell's own are there.)
+    QCOMPARE(DefinedSymbols(client, {"_ZTV7Display"}), QSet<QByteArray>{"_ZTV7Display"});
+    QCOMPARE(DefinedSymbols(client, late), QSet<QByteArray>());
+    QCOMPARE(DefinedSymbols(QStringLiteral(VANTORY_LATE_MODULE), late), late);
+    for (const QString &name : NeededLibraries(client))
+        QVERIFY2(!name.startsWith(QLatin1String("libvantory_")), qPrintable(name));
+#endif
 }
 
 int main(int argc, char **argv)
