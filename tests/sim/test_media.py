@@ -278,7 +278,6 @@ class MediaTest(AioHTTPTestCase):
         for start, first in ((2, 2000), (4, 4000), (1641, 1641000), (1641.5, 1641000)):
             messages = await self.frames(f"id=1501&stmSrc=1&start={start}&method=MixStream", 5)
             headers = [ws_header(m)[0] for m in messages]
-            self.assertEqual(headers[0].get("msec"), str(first), start)
             self.assertIn("vdoCodec", headers[0], start)
             self.assertEqual([int(h["msec"]) for h in headers], list(range(first, first + 1000, 200)), start)
 

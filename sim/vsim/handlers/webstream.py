@@ -18,8 +18,9 @@ Stream query (the handshake URL's query; later stamped queries change it):
 The media: a clip a test registered (POST /__sim/webstream/clip: the recording's own clip, else
 the one of "camId" in that profile, else its plain clip; a recorded play without "camId" takes
 camera 1's) plays from its start; a recorded play asked past the clip's end plays it from that
-place in it (the start modulo the clip's length), positions those of the recording, to its end. Otherwise the fixture's camera plays (handlers/camera_media.py,
-made by vsim/mediacache.py: the camera's name, its colour and a clock of the seconds): live in
+place in it (the start modulo the clip's length) to its end, at the recording's positions.
+Otherwise the fixture's camera plays (handlers/camera_media.py, made by vsim/mediacache.py: the
+camera's name, its colour and a clock of the seconds): live in
 the profile asked, at the clip position of now on the server's clock; a recording in its
 camera's recording profile, at the clip position of its start plus "start", looped over the
 recording's length. A camera the fixture does not know, or one disabled or deleted, and a
