@@ -137,6 +137,7 @@
 #include "store/ServerLinkState.h"
 #include "store/StoreLinks.h"
 #include "strings/StrTable.h"
+#include "tests/common/HeldPresent.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
@@ -501,6 +502,7 @@ void TestMainDialog::init()
 
 void TestMainDialog::cleanup()
 {
+    HeldPresent::Release();
     for (BorvMsgWidget *box : Dialog()->findChildren<BorvMsgWidget *>()) {
         box->close();
     }
@@ -2043,6 +2045,13 @@ void TestMainDialog::layoutOf64CamerasFromTheEditor()
 // day's recordings of its cameras on the bars.
 void TestMainDialog::timelineFromTheDesktopShortcut()
 {
+    // The server's present and the client's clock held at 00:40 of today on the client's clock
+    // (or at the time of day of the run, HeldPresent): the Lobby's recording still being written
+    // began the evening before, so the day opens inside it.
+    const qint64 held = HeldPresent::Asked()
+                            ? HeldPresent::OfTheRun()
+                            : QDateTime(QDate::currentDate(), QTime(0, 40)).toSecsSinceEpoch();
+    QVERIFY(HeldPresent::Hold(m_sim, held));
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/layouts/timeline"), Json::Value(Json::objectValue))["success"]
                 .asBool());
     // The recorded streams of the layout's three cameras.
@@ -2085,6 +2094,10 @@ void TestMainDialog::timelineFromTheDesktopShortcut()
     QTRY_VERIFY_WITH_TIMEOUT(window->IsDayLoaded() && window->GetDayReqId() == 0, kWaitMs);
     QVERIFY(!window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
     QCOMPARE(window->GetViewDataList()[0].view->GetInfoBarTitle(), QStringLiteral("Lobby"));
+    if (!HeldPresent::Asked()) {
+        const QList<TlRecInfo> &lobby = window->GetViewDataList()[0].filteredRecList;
+        QVERIFY(!lobby.isEmpty() && lobby.first().startTime < window->GetDayStartTs());
+    }
     // The day's load seeks to its first recording and plays the layout on one clock; the
     // calendar beside it marks the days with recordings.
     QTRY_COMPARE_WITH_TIMEOUT(window->GetStatus(), TL_STATUS_PLAYING, kWaitMs);

@@ -268,6 +268,19 @@ class MediaTest(AioHTTPTestCase):
         self.assertTrue(all(h["mediaType"] == "1" for h in headers[:5]))
         self.assertEqual(headers[5].get("close"), "eof")
 
+    async def test_a_registered_clip_plays_a_longer_recording_from_the_place_asked(self):
+        # A test's short clip stands for a recording of any length: a start past the clip's end
+        # plays it from that place in it, at the recording's own positions (a timeline that
+        # opens a recording begun before the day it shows asks for minutes into it).
+        clip = {"camId": 1, "video": "h264", "width": 160, "height": 90, "fps": 5, "gop": 5, "seconds": 4}
+        resp = await self.client.post("/__sim/webstream/clip", json=clip)
+        self.assertEqual(resp.status, 200)
+        for start, first in ((2, 2000), (4, 4000), (1641, 1641000), (1641.5, 1641000)):
+            messages = await self.frames(f"id=1501&stmSrc=1&start={start}&method=MixStream", 5)
+            headers = [ws_header(m)[0] for m in messages]
+            self.assertIn("vdoCodec", headers[0], start)
+            self.assertEqual([int(h["msec"]) for h in headers], list(range(first, first + 1000, 200)), start)
+
     async def test_live_speed_sends_the_stream_faster_than_the_clock(self):
         # A minute of a camera's live stream in seconds of a test: its msec runs with the stream.
         # The streams' clock is the test's: a wait moves it on at once, and each frame sent is

@@ -17,8 +17,10 @@ Stream query (the handshake URL's query; later stamped queries change it):
 
 The media: a clip a test registered (POST /__sim/webstream/clip: the recording's own clip, else
 the one of "camId" in that profile, else its plain clip; a recorded play without "camId" takes
-camera 1's) plays from its start. Otherwise the fixture's camera plays (handlers/camera_media.py,
-made by vsim/mediacache.py: the camera's name, its colour and a clock of the seconds): live in
+camera 1's) plays from its start; a recorded play asked past the clip's end plays it from that
+place in it (the start modulo the clip's length) to its end, at the recording's positions.
+Otherwise the fixture's camera plays (handlers/camera_media.py, made by vsim/mediacache.py: the
+camera's name, its colour and a clock of the seconds): live in
 the profile asked, at the clip position of now on the server's clock; a recording in its
 camera's recording profile, at the clip position of its start plus "start", looped over the
 recording's length. A camera the fixture does not know, or one disabled or deleted, and a
@@ -206,13 +208,17 @@ class Stream:
             self.loop_offset = at - position - (self.source.rec_start_ms if self.recorded else 0)
             self.live_base = 0
         elif self.recorded:
-            self.index = self.clip.key_index(int(start_s * 1000))
+            # The clip stands for a recording of any length: a start past its end takes it
+            # again from that place in it, sent at the position asked in the recording.
+            start_ms = int(start_s * 1000)
+            length = self.clip.duration_ms
+            self.loop_offset = start_ms // length * length if length > 0 else 0
+            self.index = self.clip.key_index(start_ms - self.loop_offset)
         else:
             # A live stream joins the camera where it is: "live_from_ms" of the switches (taken
             # once) starts it at that position of the clip, key picture or not.
             live_from = _data(self.sim)["switch"].pop("live_from_ms", 0)
             self.index = next((i for i, f in enumerate(self.clip.frames) if f.pos >= live_from), 0)
-        if self.source is None:
             self.loop_offset = 0
         self._anchor()
         self.announce = True
