@@ -47,6 +47,19 @@ std::unique_ptr<EmapItemWidget> Item(const QString &record, EMAP_VIEW_MODE mode 
 
 const char *const kCamera = R"({"type": 0, "crvId": 0, "id": 1, "uniqueId": 1, "name": "Front", "direction": 4})";
 
+// The editor's view at 502 x 402 showing a 1000 x 800 image at half size, kept to its
+// proportions (a 500 x 400 canvas); false when it does not show.
+bool ShowEditorMap(EmapViewWidget &view)
+{
+    view.resize(502, 402);
+    view.SetFixedAspectRatio(true);
+    QImage image(1000, 800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    view.SetImage(image);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
 }  // namespace tst_EmapItems_
 
 using namespace tst_EmapItems_;
@@ -331,13 +344,7 @@ void TestEmapItems::editorDropNearTheLowerEdge()
     // centre stays half an icon inside the map, its name goes to the left (the place below is cut
     // by the edge), the stored centre is in the image's pixels and the map counts as edited.
     EmapViewWidget view(nullptr, EMAP_VIEW_MODE_EDIT);
-    view.resize(502, 402);
-    view.SetFixedAspectRatio(true);
-    QImage image(1000, 800, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    view.SetImage(image);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(ShowEditorMap(view));
     EmapCanvas *canvas = view.GetCanvas();
     QCOMPARE(canvas->size(), QSize(500, 400));
     QVERIFY(!view.IsItemEdited());
@@ -394,13 +401,7 @@ void TestEmapItems::editorChangeUndone()
     QFETCH(int, turns);
     QFETCH(bool, edited);
     EmapViewWidget view(nullptr, EMAP_VIEW_MODE_EDIT);
-    view.resize(502, 402);
-    view.SetFixedAspectRatio(true);
-    QImage image(1000, 800, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    view.SetImage(image);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(ShowEditorMap(view));
     const Json::Value record = Parse(QStringLiteral(R"({"type": 0, "crvId": 0, "id": 1, "uniqueId": 1,
         "name": "Front", "deviceType": 0, "direction": 4, "x": 166, "y": 210, "iconCenterX": 333,
         "iconCenterY": 421, "txtPos": 1})"));
