@@ -8,8 +8,8 @@
 #include "apps/user/UserInfoPage.h"
 #include "apps/user/UserProfileSelectPage.h"
 #include "strings/StrTable.h"
-#include "widget/input/BorvLineEdit.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace UserAddWizardFile {
 

@@ -371,7 +371,8 @@ void tst_TimeLapseSim::wizardRefusesAnEmptyRange()
     // A one-time range that ends where it starts: refused on the range's end, in the status
     // line and beside it, with nothing asked of the server and no box; a valid range passes.
     QTest::mouseClick(m_window->GetTaskList()->GetAddButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->GetTaskList()->GetWizard() && m_window->GetTaskList()->GetWizard()->isVisible(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_window->GetTaskList()->GetWizard() && m_window->GetTaskList()->GetWizard()->isVisible(), kWaitMs);
     TimeLapseWizard *wizard = m_window->GetTaskList()->GetWizard();
     TimeLapseGeneralPage *general = wizard->GetPageMgr()->GetGeneralPage();
     general->GetNameEdit()->setText(QStringLiteral("Empty range"));
