@@ -1,8 +1,9 @@
 #include "apps/cms/AddBatchListWizardPage.h"
 
 #include "apps/cms/AddBatchListPage.h"
+#include "apps/cms/AddBatchListTable.h"
 #include "strings/StrTable.h"
-#include "widget/window/BorvMsgWidget.h"
+#include "widget/input/BorvInvalidField.h"
 
 AddBatchListWizardPage::AddBatchListWizardPage(QWidget *parent, QList<CrvRecord> records) : BorvWizardPage(parent)
 {
@@ -20,6 +21,8 @@ WIZARD_VALIDATE_RESULT AddBatchListWizardPage::ValidatePage()
     if (!m_page->GetCheckedCrv().isEmpty()) {
         return VALIDATE_PASS;
     }
-    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::cms_select_one_server), ICON_TYPE_NONE, MSG_BTNS_OK);
-    return VALIDATE_ERROR_SHOWN;
+    // Said in the status line, the list ready for a tick: a box would cover it.
+    BorvInvalidField::ShowStatus(this, StrTable::LoadStr(StrTable::cms_select_one_server));
+    m_page->GetTable()->setFocus(Qt::OtherFocusReason);
+    return VALIDATE_STAY;
 }

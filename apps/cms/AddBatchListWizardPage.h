@@ -1,6 +1,7 @@
 #pragma once
 // The batch wizard's first page: the check list of the servers to verify. Next is refused with
-// nothing ticked (a message says so), so a Finish always has a server to verify. GUI thread only.
+// nothing ticked (the status line says so, the list focused), so a Finish always has a server to
+// verify. GUI thread only.
 
 #include <QList>
 

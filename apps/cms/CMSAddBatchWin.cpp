@@ -1,6 +1,7 @@
 #include "apps/cms/CMSAddBatchWin.h"
 
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QStackedLayout>
 
 #include "apps/cms/AddBatchEditWin.h"
@@ -19,6 +20,7 @@
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvButtonBar.h"
 #include "widget/filter/BorvFilterTextBar.h"
+#include "widget/label/BorvStatusWidget.h"
 #include "widget/menu/BorvMenuButton.h"
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvMsgWidget.h"
@@ -190,8 +192,7 @@ void CMSAddBatchWin::SlotCheckAddBatch()
     // Only the ticked rows the filter shows take part: the user adds what the user sees.
     const QList<CrvRecord> records = m_table->GetShownCheckedCrv();
     if (records.isEmpty()) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::cms_select_one_server), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
+        Refuse(StrTable::LoadStr(StrTable::cms_select_one_server), -1);
         return;
     }
     for (const CrvRecord &record : records) {
@@ -207,12 +208,25 @@ void CMSAddBatchWin::SlotCheckAddBatch()
     const QStringList names = CMSAppUtil::GetNameList(m_listData);
     for (const CrvRecord &record : records) {
         if (names.contains(record.name, Qt::CaseSensitive)) {
-            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::cms_err_name_repeated), ICON_TYPE_NONE,
-                                      MSG_BTNS_OK);
+            Refuse(StrTable::LoadStr(StrTable::cms_err_name_repeated), record.row);
             return;
         }
     }
     AddBatch(records);
+}
+
+void CMSAddBatchWin::Refuse(const QString &text, int row)
+{
+    // Said in the status line, the table ready for the fix: a box would cover the rows.
+    SlotShowWarning(text, BorvStatusWidget::kStatusShowMs);
+    const QSortFilterProxyModel *proxy = m_table->GetProxyModel();
+    const QModelIndex source = m_table->GetSourceModel()->index(row, CMSSearchTable::COL_NAME);
+    const QModelIndex shown = proxy ? proxy->mapFromSource(source) : source;
+    if (shown.isValid()) {
+        m_table->setCurrentIndex(shown);
+        m_table->scrollTo(shown);
+    }
+    m_table->setFocus(Qt::OtherFocusReason);
 }
 
 Json::Value CMSAddBatchWin::SaveParams(const CrvRecord &record) const

@@ -1,14 +1,15 @@
 #pragma once
-// "Batch Add Server Wizard": adds several found servers to the central-management host at once.
-// It searches the host's network on opening and lists the found servers in the batch form of the
-// search table; the user ticks servers, gives them an account and names ("Edit" for one,
-// "Edit Batch" for all addable ones), may switch central management on for a server that has it
-// off, and presses OK. OK checks the ticked rows the table shows (rows the filter hides are
-// neither checked nor added) and sends one "SlavecrvWizard" "Save" per server ("adminPasswd"
-// sent encrypted), all at once, tied by a request group. Every failure shows its error text;
-// each server whose Save succeeded becomes an added row, so that the next OK does not send it
-// again. SigSaveSuccess and closing follow a batch without failures. Deletes itself when closed.
-// GUI thread only.
+// "Batch Add Server Wizard": adds several found servers to the central-management host at once. It
+// searches the host's network on opening and lists the found servers in the batch form of the
+// search table; the user ticks servers, gives them an account and names ("Edit" for one, "Edit
+// Batch" for all addable ones), may switch central management on for a server that has it off, and
+// presses OK. OK checks the ticked rows the table shows (rows the filter hides are neither checked
+// nor added): no ticked row, or a name the system has, is said in the status line with the table
+// focused (on the first such name); then it sends one "SlavecrvWizard" "Save" per server
+// ("adminPasswd" sent encrypted), all at once, tied by a request group. Every failure shows its
+// error text; each server whose Save succeeded becomes an added row, so that the next OK does not
+// send it again. SigSaveSuccess and closing follow a batch without failures. Deletes itself when
+// closed. GUI thread only.
 
 #include <QHash>
 #include <QPointer>
@@ -78,6 +79,9 @@ private:
     void StartSearch();
     void OpenEnableCMSWin();
     void AddBatch(const QList<CrvRecord> &records);
+    // A refused OK: text in the status line, the table focused on the name of row (a row of
+    // the table's own model; -1 none).
+    void Refuse(const QString &text, int row);
 
     int m_slaveMode = 0;
     Json::Value m_listData;

@@ -80,7 +80,7 @@ void DualAuthSupervisorPage::CleanupPage()
 WIZARD_VALIDATE_RESULT DualAuthSupervisorPage::ValidatePage()
 {
     if (m_tab->IsLocked()) {
-        return VALIDATE_STAY;
+        return VALIDATE_INVALID;
     }
     CleanupPage();
     return VALIDATE_PASS;

@@ -91,8 +91,8 @@ bool DualAuthEditor::Validate()
 void DualAuthEditor::SlotCheckSave()
 {
     if (QWidget *locked = LockedTab()) {
-        // The first invalid field of that tab, shown, focused and named; asking the tab again
-        // would show the supervisor tab's reason box twice.
+        // The first invalid field of that tab, shown, focused and named, in the words the tab
+        // gave when it was asked.
         QWidget *field = BorvInvalidField::FirstField(locked);
         BorvInvalidField::Reveal(field ? field : locked);
         SlotShowWarning(BorvInvalidField::Message(field), DualAuthEditorFile::kStatusMs);

@@ -13,6 +13,7 @@
 #include "widget/button/BorvButtonBar.h"
 #include "widget/button/BorvTickButton.h"
 #include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvFieldReason.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTable.h"
@@ -21,7 +22,6 @@
 #include "widget/label/BorvFootnoteLabel.h"
 #include "widget/menu/BorvMenuButton.h"
 #include "widget/panel/BorvHintPanel.h"
-#include "widget/window/BorvMsgWidget.h"
 
 namespace DualAuthSupervisorTabFile {
 
@@ -153,6 +153,7 @@ void DualAuthSupervisorTab::InitSignal()
         SlotCheckEmpty();
     });
     connect(m_filter, &QAbstractItemModel::layoutChanged, this, &DualAuthSupervisorTab::SlotCheckEmpty);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &DualAuthSupervisorTab::SlotTicksChanged);
     connect(m_filter, &QAbstractItemModel::rowsInserted, this, &DualAuthSupervisorTab::SlotCheckEmpty);
     connect(m_filter, &QAbstractItemModel::rowsRemoved, this, &DualAuthSupervisorTab::SlotCheckEmpty);
 }
@@ -262,12 +263,21 @@ QString DualAuthSupervisorTab::LockMessage() const
 
 bool DualAuthSupervisorTab::IsLocked()
 {
+    // The table is the refused field: the refusal rule goes to it, says the message in the
+    // status line and beside it.
     const QString message = LockMessage();
-    if (message.isEmpty()) {
-        return false;
+    m_table->setProperty("Legal", message.isEmpty());
+    m_table->setProperty("InvalidText", message);
+    m_table->setProperty("RefusalText", message);
+    return !message.isEmpty();
+}
+
+void DualAuthSupervisorTab::SlotTicksChanged()
+{
+    if (!m_table->property("Legal").toBool() && LockMessage().isEmpty()) {
+        m_table->setProperty("Legal", true);
+        BorvFieldReason::Clear(m_table);
     }
-    BorvMsgWidget::ShowMsgBox(this, message, ICON_TYPE_NONE, MSG_BTNS_OK);
-    return true;
 }
 
 bool DualAuthSupervisorTab::IsDirty()

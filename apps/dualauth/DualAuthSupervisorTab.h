@@ -3,7 +3,9 @@
 // too) with a check box, except the rule's own account, which the filter model hides and which
 // is never returned. A filter box, an edit/preview switch (preview shows only the chosen rows)
 // and a footnote that states the rule in words; a hint replaces the table when no row shows.
-// One to kMaxSupervisors supervisors pass IsLocked. Names are escaped into the rich-text cells
+// One to kMaxSupervisors supervisors pass IsLocked; otherwise IsLocked marks the table as the
+// refused field (its "Legal", "InvalidText" and "RefusalText" properties carry LockMessage),
+// which the ticks set right again clear. Names are escaped into the rich-text cells
 // and the keyword runs over the plain names. GUI thread only.
 
 #include <QList>
@@ -59,7 +61,7 @@ public:
     void FromData(const DualAuth::RuleInfo &rule);
     void FillData(DualAuth::RuleInfo &rule);
     QList<uint> CurrentCheckedIds() const;
-    // The message IsLocked would show, empty when the selection is valid.
+    // Why IsLocked refuses the selection, empty when it is valid.
     QString LockMessage() const;
 
     bool IsLocked() override;
@@ -84,6 +86,7 @@ public slots:
     void SlotSettingChanged(DualAuth::RuleInfo Info);
     void SlotCheckEmpty();
     void SlotToggleEdit(bool blEdit);
+    void SlotTicksChanged();
 
 private:
     void InitUi();

@@ -25,7 +25,6 @@
 #include "widget/window/BorvAppWindow.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/input/BorvMultiSelectField.h"
 #include "widget/analytics/VAGrpData.h"
 #include "widget/analytics/VATaskData.h"
@@ -106,9 +105,6 @@ QWidget *Wizard(QWidget *page, BorvAppWindow *app, Refusal refusal)
     form->GetLimitEdit()->setText(refusal == REFUSE_LIMIT ? QStringLiteral("1000001") : QStringLiteral("25"));
     if (refusal != REFUSE_NONE) {
         form->Validate();
-        if (BorvMsgWidget *box = form->GetLastMessage()) {
-            box->close();
-        }
     }
     return wizard;
 }

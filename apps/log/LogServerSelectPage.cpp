@@ -2,7 +2,8 @@
 
 #include "apps/log/LogServerMultiSelectForm.h"
 #include "strings/StrTable.h"
-#include "widget/window/BorvMsgWidget.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/itemview/BorvTable.h"
 
 LogServerSelectPage::LogServerSelectPage(QWidget *parent) : BorvWizardPage(parent)
 {
@@ -24,9 +25,10 @@ WIZARD_VALIDATE_RESULT LogServerSelectPage::ValidatePage()
 {
     const QString ids = m_form->GetSelectedCrvIds();
     if (ids.isEmpty()) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::log_batch_select_server), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
-        return VALIDATE_ERROR_SHOWN;
+        // Said in the status line, the table ready for a tick: a box would cover it.
+        BorvInvalidField::ShowStatus(this, StrTable::LoadStr(StrTable::log_batch_select_server));
+        m_form->GetTable()->setFocus(Qt::OtherFocusReason);
+        return VALIDATE_STAY;
     }
     if (m_form->HasHiddenSelection()) {
         // Settings must not go to servers the user cannot see: show them all first.

@@ -3,7 +3,8 @@
 #include "apps/log/LogSettingsEditForm.h"
 #include "core/JsonQtModel.h"
 #include "strings/StrTable.h"
-#include "widget/window/BorvMsgWidget.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/itemview/BorvTable.h"
 
 LogSettingsEditPage::LogSettingsEditPage(QWidget *parent) : BorvWizardPage(parent)
 {
@@ -21,9 +22,10 @@ WIZARD_VALIDATE_RESULT LogSettingsEditPage::ValidatePage()
 {
     const Json::Value data = m_form->GetSettingsJsonData();
     if (data.empty()) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_select_one), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
-        return VALIDATE_ERROR_SHOWN;
+        // Said in the status line, the table ready for a mark: a box would cover it.
+        BorvInvalidField::ShowStatus(this, StrTable::LoadStr(StrTable::vtry_common_select_one));
+        m_form->GetTable()->setFocus(Qt::OtherFocusReason);
+        return VALIDATE_STAY;
     }
     emit SigFieldChanged(QStringLiteral("data"), VTRYJson::ToQVariant(data));
     return VALIDATE_PASS;

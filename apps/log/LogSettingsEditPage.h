@@ -1,7 +1,7 @@
 #pragma once
 // The first page of the log settings batch-edit wizard ("Log Settings"): the log settings edit
-// form. Next needs at least one marked type and hands the marked types to the wizard's field
-// "data". GUI thread only.
+// form. Next needs at least one marked type (else the status line says so, the table focused) and
+// hands the marked types to the wizard's field "data". GUI thread only.
 
 #include <QMap>
 

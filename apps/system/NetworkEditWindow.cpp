@@ -94,6 +94,12 @@ void NetworkEditWindow::SlotCheckBeforeSave()
         SlotSaveNetwork();
         return;
     }
+    // A change the cluster does not allow: its field, with the cluster's words.
+    if (QWidget *refused = m_ipv4->GetHaRefusedField()) {
+        BorvInvalidField::Reveal(refused);
+        SlotShowWarning(BorvInvalidField::Message(refused), kWarningMs);
+        return;
+    }
     // The first invalid field, on its own tab, takes the focus and is named.
     if (!BorvInvalidField::RefuseSave(m_tabs)) {
         SlotShowWarning(STATUS_WARN_FORM_INVALID, kWarningMs);

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHostAddress>
 #include <QLabel>
+#include <QTextDocumentFragment>
 
 #include "apps/system/BroadcastAddrValidator.h"
 #include "apps/system/GatewayAddrValidator.h"
@@ -14,7 +15,6 @@
 #include "widget/button/BorvRadioButton.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvInfoIcon.h"
-#include "widget/window/BorvMsgWidget.h"
 
 namespace NetworkIPv4File {
 constexpr int kVlanMin = 1;
@@ -187,11 +187,11 @@ SubnetValidator *NetworkIPv4::GetHaSubnetIpValidator(const QString &address)
     return m_haSubnet;
 }
 
-QStringList NetworkIPv4::HaRefusals()
+QList<NetworkIPv4::HaRefusal> NetworkIPv4::HaRefusalList()
 {
-    QStringList messages;
+    QList<HaRefusal> refusals;
     if (!IsClusterInUse()) {
-        return messages;
+        return refusals;
     }
     const QString name = m_info.strIfName.toHtmlEscaped();
     if (m_info.blUseDhcp) {
@@ -201,24 +201,34 @@ QStringList NetworkIPv4::HaRefusals()
         };
         for (const auto &field : fields) {
             if (field.first->IsDirty()) {
-                messages << StrTable::LoadStr(StrTable::system_cannot_change_setting_dhcp)
-                                .replace(QStringLiteral("{0}"), name)
-                                .replace(QStringLiteral("{1}"), field.second.toHtmlEscaped());
+                refusals.append({field.first, StrTable::LoadStr(StrTable::system_cannot_change_setting_dhcp)
+                                                  .replace(QStringLiteral("{0}"), name)
+                                                  .replace(QStringLiteral("{1}"), field.second.toHtmlEscaped())});
             }
         }
     }
     if (m_info.blMainHaIp && m_auto->IsDirty()) {
-        messages << StrTable::LoadStr(StrTable::system_cannot_disable_main_if)
-                        .replace(QStringLiteral("{0}"), name);
+        refusals.append(
+            {m_auto, StrTable::LoadStr(StrTable::system_cannot_disable_main_if).replace(QStringLiteral("{0}"), name)});
     }
     if (m_vlan->IsDirty() || m_vlanId->IsDirty()) {
-        messages << StrTable::LoadStr(StrTable::system_not_allow_vlan_setting);
+        refusals.append({m_vlan->IsDirty() ? static_cast<QWidget *>(m_vlan) : m_vlanId,
+                         StrTable::LoadStr(StrTable::system_not_allow_vlan_setting)});
     }
     if (!m_auto->isChecked()) {
         QString error;
         if (!GetHaSubnetIpValidator(m_info.strHaLocalIp)->Validate(m_ip->text(), error)) {
-            messages << error.toHtmlEscaped();
+            refusals.append({m_ip, error.toHtmlEscaped()});
         }
+    }
+    return refusals;
+}
+
+QStringList NetworkIPv4::HaRefusals()
+{
+    QStringList messages;
+    for (const HaRefusal &refusal : HaRefusalList()) {
+        messages << refusal.text;
     }
     return messages;
 }
@@ -248,14 +258,37 @@ bool NetworkIPv4::IsFieldsLegal()
     return legal;
 }
 
+void NetworkIPv4::MarkHaRefusal(const HaRefusal *refusal)
+{
+    // The field of the last refusal is judged anew: its own checks, or no mark at all.
+    if (QWidget *before = m_haRefused.data()) {
+        before->setProperty("RefusalText", QVariant());
+        before->setProperty("InvalidText", QVariant());
+        if (auto *edit = qobject_cast<BorvLineEdit *>(before)) {
+            edit->Validate();
+        } else {
+            before->setProperty("Legal", QVariant());
+        }
+    }
+    m_haRefused = refusal ? refusal->field : nullptr;
+    if (!refusal) {
+        return;
+    }
+    const QString text = QTextDocumentFragment::fromHtml(refusal->text).toPlainText();
+    refusal->field->setProperty("RefusalText", text);
+    refusal->field->setProperty("InvalidText", text);
+    if (auto *edit = qobject_cast<BorvLineEdit *>(refusal->field)) {
+        edit->SetStatus(false, text, false);
+    } else {
+        refusal->field->setProperty("Legal", false);
+    }
+}
+
 bool NetworkIPv4::IsLegal()
 {
-    const QStringList refusals = HaRefusals();
-    if (!refusals.isEmpty()) {
-        BorvMsgWidget::ShowMsgBox(this, refusals.join(QStringLiteral("<br>")), ICON_TYPE_NONE, MSG_BTNS_OK);
-        return false;
-    }
-    return IsFieldsLegal();
+    const QList<HaRefusal> refusals = HaRefusalList();
+    MarkHaRefusal(refusals.isEmpty() ? nullptr : &refusals.first());
+    return refusals.isEmpty() && IsFieldsLegal();
 }
 
 NetInterfaceInfo NetworkIPv4::GetSetting() const

@@ -13,11 +13,13 @@
 //   locked and its first invalid field names itself (BorvInvalidField).
 // - In a cluster, IsLegal also refuses changes the cluster does not allow (gateway or DNS of an
 //   interface made a DHCP client at the cluster's creation, disabling its main interface, any
-//   VLAN change, an address outside the subnet of the server's own local address) in one message
-//   box.
+//   VLAN change, an address outside the subnet of the server's own local address): the first
+//   such change's field is refused with the cluster's words (no box).
 // - With the helper editing the basic settings only, the default-gateway and VLAN rows are hidden.
 // GUI thread only.
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include "apps/system/NetInterfaceInfo.h"
@@ -39,8 +41,12 @@ class NetworkIPv4 : public QWidget, public BorvRevertable, public BorvLockable
 public:
     NetworkIPv4(QWidget *parent, const NetInterfaceInfo &info, NetSettingHelper *helper);
 
-    // The field checks and, in a cluster, the cluster's rules (their refusals shown in a box).
+    // The field checks and, in a cluster, the cluster's rules: the field of the first change the
+    // cluster refuses is marked invalid, its refusal as its reason and as the status text
+    // (GetHaRefusedField), and the field checks wait until the cluster allows the change.
     bool IsLegal();
+    // The field the cluster's rules refused at the last IsLegal, null when none.
+    QWidget *GetHaRefusedField() const { return m_haRefused.data(); }
     // The field checks only: a tab switch or a refused save goes to the first invalid field.
     bool IsLocked() override { return !IsFieldsLegal(); }
     // The record with the edited IPv4 values.
@@ -76,11 +82,20 @@ public slots:
     void SlotChkVlanChecked(bool blChecked);
 
 private:
+    struct HaRefusal
+    {
+        QWidget *field;
+        QString text;  // rich text
+    };
+
     bool IsClusterInUse() const { return m_info.blHaIpMode; }
     bool IsFieldsLegal();
+    QList<HaRefusal> HaRefusalList();
+    void MarkHaRefusal(const HaRefusal *refusal);
     void LoadRecord();
 
     NetInterfaceInfo m_info;
+    QPointer<QWidget> m_haRefused;
     NetSettingHelper *m_helper;
     BorvRadioButton *m_auto = nullptr;
     BorvRadioButton *m_manual = nullptr;

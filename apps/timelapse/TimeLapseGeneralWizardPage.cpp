@@ -6,6 +6,8 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvDateTimeField.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWizard.h"
 
@@ -19,6 +21,9 @@ TimeLapseGeneralWizardPage::TimeLapseGeneralWizardPage(QWidget *parent, TimeLaps
 
 WIZARD_VALIDATE_RESULT TimeLapseGeneralWizardPage::ValidatePage()
 {
+    // The end of the range is the field a range refusal marks; each Next judges it anew.
+    BorvDateField *endField = m_page->GetToField()->GetDateField();
+    endField->SetLegal(true);
     if (m_page->IsLocked()) {
         return VALIDATE_INVALID;
     }
@@ -28,9 +33,12 @@ WIZARD_VALIDATE_RESULT TimeLapseGeneralWizardPage::ValidatePage()
     const int start = m_page->GetRecStartTime();
     const int end = m_page->GetRecEndTime();
     if (start >= end) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::event_achieving_export_msg_invalid_range),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
-        return VALIDATE_ERROR_SHOWN;
+        // Said in the status line and beside the end of the range, which the wizard goes to.
+        const QString reason = StrTable::LoadStr(StrTable::event_achieving_export_msg_invalid_range);
+        endField->setProperty("RefusalText", reason);
+        endField->setProperty("InvalidText", reason);
+        endField->SetLegal(false);
+        return VALIDATE_INVALID;
     }
     AbortPendingCheck();
     Json::Value params(Json::objectValue);

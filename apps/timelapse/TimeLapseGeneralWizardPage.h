@@ -1,7 +1,8 @@
 #pragma once
 // The wizard's first step: the general page of a new task. Next refuses a locked page; a
 // scheduled task goes on at once; a one-time task needs a range whose start is before its end
-// and is asked of the server ("TestRecordingExist": recordings of the camera in the range and
+// (else the end's date field is refused, with "Invalid date and time range." beside it and in
+// the status line) and is asked of the server ("TestRecordingExist": recordings of the camera in the range and
 // schedule) before the wizard goes on by itself. At most one check is pending: a second Next
 // aborts the first; a closed wizard drops a late answer. GUI thread only.
 

@@ -9,11 +9,12 @@
 #include "apps/user/UserProfileSelectPage.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace UserAddWizardFile {
 
-// The server's answer to a new profile's name that another profile has.
-constexpr int kProfileNameTaken = 419;
+// The server's answer to an account's or a new profile's name in use.
+constexpr int kNameTaken = 419;
 
 }  // namespace UserAddWizardFile
 
@@ -54,11 +55,19 @@ void UserAddWizard::OnSaved()
 
 BorvLineEdit *UserAddWizard::TakenName(const Json::Value &reply)
 {
-    // Only a profile made in the wizard has a name of its own to refuse.
-    auto *page = qobject_cast<CreateProfilePage *>(GetPage(PAGE_CREATE_PROFILE));
-    if (!page || !GetHistory().contains(PAGE_CREATE_PROFILE) ||
-        GetErrorCodeInt(reply) != UserAddWizardFile::kProfileNameTaken) {
+    // The server refuses a name in use with 419, the account's before a new profile's. Which
+    // one it was: the account's when the lists show it taken by now or when no profile is made
+    // in the wizard; else the new profile's.
+    if (GetErrorCodeInt(reply) != UserAddWizardFile::kNameTaken) {
         return nullptr;
     }
-    return page->GetNameEdit();
+    auto *info = qobject_cast<UserInfoPage *>(GetPage(PAGE_USER_INFO));
+    BorvLineEdit *account = info ? info->GetForm()->GetNameEdit() : nullptr;
+    auto *created = qobject_cast<CreateProfilePage *>(GetPage(PAGE_CREATE_PROFILE));
+    if (!created || !GetHistory().contains(PAGE_CREATE_PROFILE)) {
+        return account;
+    }
+    const bool accountTaken =
+        account && m_controller->GetExistUserNames(QString()).contains(account->text().toCaseFolded());
+    return accountTaken ? account : created->GetNameEdit();
 }

@@ -3,7 +3,8 @@
 // reply): page 0 is the account form (UserInfoPage), page 1 the user's profile choice. Finishing
 // sends the field "user" with the profile through the controller's AddUser; success commits the
 // account form (so the new account's uploaded photo is not cancelled with the form) and closes;
-// a new profile's name the server refuses as another profile's is refused back on its page.
+// a name the server refuses as in use (419) is refused back on its page: the account's (the server
+// checks it first; the lists may show it taken since page 0 was left), else the new profile's.
 // GUI thread only.
 
 #include <json/json.h>

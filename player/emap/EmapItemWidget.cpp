@@ -573,6 +573,28 @@ void EmapItemWidget::SetOriginJsonPos(QSize displaySize, QSize imageSize)
     m_itemData["iconCenterY"] = origin.y();
 }
 
+void EmapItemWidget::KeepPlaceWhenUnmoved(QSize displaySize, QSize imageSize)
+{
+    if (m_keptData.isNull()) {
+        return;
+    }
+    const QPoint hotspot = GetIconCenterHotspotPoint();
+    if (EmapItemRules::PlacedTopLeft(m_itemData, QPoint(), displaySize, imageSize, hotspot) !=
+        EmapItemRules::PlacedTopLeft(m_keptData, QPoint(), displaySize, imageSize, hotspot)) {
+        return;
+    }
+    for (const char *member : {"x", "y", "iconCenterX", "iconCenterY"}) {
+        if (m_keptData.isMember(member)) {
+            m_itemData[member] = m_keptData[member];
+        } else {
+            m_itemData.removeMember(member);
+        }
+    }
+    if (m_keptData.isMember("txtPos")) {
+        SetTextPos(JsonIn(m_keptData, "txtPos", 0));
+    }
+}
+
 void EmapItemWidget::AdjustPosition(QPoint offset, QSize displaySize, QSize imageSize)
 {
     move(EmapItemRules::PlacedTopLeft(m_itemData, offset, displaySize, imageSize, GetIconCenterHotspotPoint()));

@@ -89,6 +89,16 @@ public:
     void SetDisplayJsonPos(QPoint pos);
     void SetOriginJsonPos(QSize displaySize, QSize imageSize);
     void AdjustPosition(QPoint offset, QSize displaySize, QSize imageSize);
+    // An item put back where its kept record draws it (at this display size) takes that record's
+    // place again (centre, position, name side), so a move undone is no change.
+    void KeepPlaceWhenUnmoved(QSize displaySize, QSize imageSize);
+
+    // ---- change ----
+    // The record as it is now becomes the one the item is compared with.
+    void KeepRecord() { m_keptData = m_itemData; }
+    // The record differs from the kept one (always for an item never kept: a new one).
+    bool IsChanged() const { return m_keptData.isNull() || m_keptData != m_itemData; }
+    bool IsKept() const { return !m_keptData.isNull(); }
 
     // ---- drag ----
     void SetDragScopeId(const QByteArray &scopeId) { m_dragScopeId = scopeId; }
@@ -131,6 +141,7 @@ private:
     QLabel *m_disconnLabel = nullptr;
     QLabel *m_nameLabel = nullptr;
     Json::Value m_itemData;
+    Json::Value m_keptData;
     QPoint m_pressPos;
     QByteArray m_dragScopeId;
     bool m_alerting = false;

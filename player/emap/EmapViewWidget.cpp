@@ -1,5 +1,7 @@
 #include "player/emap/EmapViewWidget.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCursor>
@@ -308,7 +310,6 @@ EmapItemWidget *EmapViewWidget::NewEditItem()
     auto *item = new EmapItemWidget(m_container, EMAP_VIEW_MODE_EDIT);
     connect(item, &EmapItemWidget::SigReturnToSrcList, this, &EmapViewWidget::SigReturnToSrcList);
     connect(item, &EmapItemWidget::SigItemRemove, this, &EmapViewWidget::SlotRemove);
-    connect(item, &EmapItemWidget::SigItemEdited, this, &EmapViewWidget::SlotItemEdited);
     return item;
 }
 
@@ -402,6 +403,7 @@ void EmapViewWidget::AdjustItemPos(EmapItemWidget *item, QPoint pos)
     const QPoint centre = EmapViewRules::ClampedCentre(pos - m_canvas->pos(), m_canvas->size(), icon);
     item->SetJsonPosition(centre, m_canvas->GetImageSize(), GetOriginImageSize());
     item->SetTextPos(EmapViewRules::ChooseTextPos(centre, icon, item->GetTextSize(), m_canvas->size()));
+    item->KeepPlaceWhenUnmoved(m_canvas->GetImageSize(), GetOriginImageSize());
     item->AdjustPosition(GetEditorOffset() + m_canvas->GetImagePos(), m_canvas->GetImageSize(), GetOriginImageSize());
 }
 
@@ -511,14 +513,23 @@ void EmapViewWidget::SlotRemove()
 {
     auto *item = qobject_cast<EmapItemWidget *>(sender());
     if (item && m_items.removeOne(item)) {
+        m_itemEdited = m_itemEdited || item->IsKept();
         item->deleteLater();
     }
-    m_itemEdited = true;
 }
 
-void EmapViewWidget::SlotItemEdited()
+bool EmapViewWidget::IsItemEdited() const
 {
-    m_itemEdited = true;
+    return m_itemEdited ||
+           std::any_of(m_items.cbegin(), m_items.cend(), [](const EmapItemWidget *item) { return item->IsChanged(); });
+}
+
+void EmapViewWidget::CommitChanged()
+{
+    m_itemEdited = false;
+    for (EmapItemWidget *item : m_items) {
+        item->KeepRecord();
+    }
 }
 
 // ---- presses -----------------------------------------------------------------------------------

@@ -93,8 +93,10 @@ public:
 
     // ---- editor ----
     void SetDragScopeId(const QByteArray &scopeId) { m_dragScopeId = scopeId; }
-    bool IsItemEdited() const { return m_itemEdited; }
-    void CommitChanged() { m_itemEdited = false; }
+    // An item added, removed, moved or turned since the last CommitChanged; one moved or turned
+    // back to how it was is no change.
+    bool IsItemEdited() const;
+    void CommitChanged();
     QPoint GetEditorOffset() const;
     void AcceptDropEvent(QDropEvent *event, QPoint pos);
 
@@ -139,7 +141,6 @@ signals:
 
 public slots:
     void SlotRemove();
-    void SlotItemEdited();
     void SlotCamItemPress(int CamId, QString strName);
     void SlotIOModuleItemPress(int PairedCamId, QString strCamName);
     void SlotDoorItemPress(int DoorId, int CamId, QString strName);
@@ -163,6 +164,7 @@ private:
     EMAP_VIEW_MODE m_mode;
     bool m_hideItemName = false;
     bool m_smallItemSize = false;
+    // A kept item was removed.
     bool m_itemEdited = false;
     bool m_fixedAspectRatio = false;
     QPoint m_dropPos;

@@ -4,6 +4,7 @@ many volumes) with every volume and drive status, the recording server's answer 
 host's redirect, and the failure and delay switches."""
 
 import calendar
+import datetime
 import json
 import os
 import sys
@@ -239,7 +240,7 @@ class FirmwareTest(SystemSimCase):
 
 
 class SystemTimeTest(SystemSimCase):
-    # 2026/4/30 20:15:30 UTC: 21:15:30 in Amsterdam (GMT+01:00), the settings' zone.
+    # 2026/4/30 20:15:30 UTC: 2026/5/1 4:15:30 in Taipei (GMT+08:00), the server's zone.
     HELD = 1777580130
 
     async def state(self):
@@ -255,9 +256,13 @@ class SystemTimeTest(SystemSimCase):
         self.assertEqual(len(data), 2)
         zones = data[0]["data"]["zonedata"]
         self.assertIn({"display": "(GMT+01:00) Amsterdam, Berlin, Rome", "value": "Amsterdam"}, zones)
-        self.assertEqual(data[1]["data"], {"date": "2026/4/30", "hour": 21, "minute": 15, "second": 30,
+        self.assertEqual(data[1]["data"], {"date": "2026/5/1", "hour": 4, "minute": 15, "second": 30,
                                            "server": "time.example.net", "enable_ntp": "ntp",
-                                           "timezone": "Amsterdam"})
+                                           "timezone": "Taipei"})
+        # One server, one zone: the session's, which the information names too.
+        self.assertEqual(stores.server_zone(self.app["vsim"].state), "Taipei")
+        info = (await self.call())["data"]
+        self.assertEqual((info["time_zone"], info["time_zone_desc"]), ("Taipei", "(GMT+08:00) Taipei"))
 
     async def test_manual_time_stored_and_information_follows(self):
         await self.hold_clock(self.HELD)
@@ -274,6 +279,9 @@ class SystemTimeTest(SystemSimCase):
         info = (await self.call())["data"]
         self.assertEqual((info["time_zone"], info["time_zone_desc"], info["enabled_ntp"]),
                          ("Tokyo", "(GMT+09:00) Osaka, Sapporo, Tokyo", False))
+        # The session's zone is the one set, and the server's date goes by it.
+        self.assertEqual(stores.server_zone(self.app["vsim"].state), "Tokyo")
+        self.assertEqual(stores.server_today(self.app["vsim"].state), datetime.date(2026, 12, 24))
         # Without change_time the clock stays where it was.
         setting.update(hour=1, change_time=False)
         self.assertTrue((await self.call("TimeSet", TimeSetting=setting))["success"])
@@ -301,7 +309,7 @@ class SystemTimeTest(SystemSimCase):
             # In the server's words: the key of the text that says why.
             self.assertEqual(reply, {"success": False, "error": {"code": 120, "errors": {
                 "errinfo": {"sec": "system", "key": "time_set_refused"}}}}, setting)
-        self.assertEqual((await self.state())["time"]["timezone"], "Amsterdam")
+        self.assertEqual((await self.state())["time"]["timezone"], "Taipei")
 
     async def test_failure_switches(self):
         await self.control({"timeFail": "sync", "code": 117, "count": 2})
@@ -326,15 +334,15 @@ class SystemTimeTest(SystemSimCase):
         self.assertTrue((await self.call("SyncNtp", server="a"))["success"])
 
     async def test_clock_is_the_servers_present(self):
-        # Held, it is the held moment in the settings' zone, over midnight too.
-        await self.hold_clock(self.HELD + 3 * 3600 + 61)
+        # Held, it is the held moment in the server's zone, over midnight too.
+        await self.hold_clock(self.HELD + 20 * 3600 + 61)
         settings = (await self.call("TimeGet"))["data"][1]["data"]
         self.assertEqual((settings["date"], settings["hour"], settings["minute"], settings["second"]),
-                         ("2026/5/1", 0, 16, 31))
-        self.assertEqual((await self.state())["time"]["date"], "2026/5/1")
+                         ("2026/5/2", 0, 16, 31))
+        self.assertEqual((await self.state())["time"]["date"], "2026/5/2")
         # Running, it is now (with the server's offset), the day the information page shows.
         await self.hold_clock(None)
         settings = (await self.call("TimeGet"))["data"][1]["data"]
         year, month, day = map(int, settings["date"].split("/"))
-        shown = calendar.timegm((year, month, day, settings["hour"], settings["minute"], settings["second"])) - 3600
+        shown = calendar.timegm((year, month, day, settings["hour"], settings["minute"], settings["second"])) - 8 * 3600
         self.assertLessEqual(abs(shown - stores.server_now(self.app["vsim"].state)), 2)

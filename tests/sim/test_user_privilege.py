@@ -166,6 +166,31 @@ class UserPrivilegeTest(AioHTTPTestCase):
         self.assertEqual(await self.sign_in("frontdesk", "Desk-pass-2"), 401)
         self.assertEqual(await self.sign_in("frontdesk", "wrong"), 400)
 
+    async def test_account_names_are_unique(self):
+        # An account named as another one, letter case ignored, is refused with 419 whether made
+        # or renamed; nothing changes. Its own name in another case is no other account's.
+        made = await self.mutate("CreateUser", {"userPwd": "Gate-pass-1", "userConfirmPwd": "Gate-pass-1"},
+                                 privProfileId=1, userName="gate", displayLang="enu", userDesc="")
+        self.assertTrue(made["success"], made)
+        reply = await self.mutate("CreateUser", {"userPwd": "Gate-pass-2", "userConfirmPwd": "Gate-pass-2"},
+                                  privProfileId=1, userName="GATE", displayLang="enu", userDesc="")
+        self.assertEqual(reply["error"]["code"], 419)
+        accounts = (await self.call("Enum"))["data"]["Account"]
+        self.assertEqual([a["user"] for a in accounts if a["user"].casefold() == "gate"], ["gate"])
+        other = next(a for a in accounts if a["user"] not in ("gate", "admin"))
+        reply = await self.mutate("EditUser", {"userPwd": "1", "userConfirmPwd": "2"}, editInfo=True,
+                                  id=other["id"], userName=other["user"], newName="Gate",
+                                  oriDisplayLang="enu", displayLang="enu")
+        self.assertEqual(reply["error"]["code"], 419)
+        names = [a["user"] for a in (await self.call("Enum"))["data"]["Account"]]
+        self.assertIn(other["user"], names)
+        self.assertEqual(names.count("gate") + names.count("Gate"), 1)
+        gate = next(a for a in accounts if a["user"] == "gate")
+        reply = await self.mutate("EditUser", {"userPwd": "1", "userConfirmPwd": "2"}, editInfo=True,
+                                  id=gate["id"], userName="gate", newName="Gate", oriDisplayLang="enu",
+                                  displayLang="enu")
+        self.assertTrue(reply["success"], reply)
+
     async def session_answers(self, sid):
         """Whether a session's calls are answered (False: refused as a session that ended)."""
         resp = await self.client.get(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Info&method=GetInfo&version=1",

@@ -7,6 +7,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWizard.h"
@@ -65,8 +66,10 @@ WIZARD_VALIDATE_RESULT ServerSelectPage::ValidatePage()
     using namespace ServerSelectPageFile;
     const int crvId = m_table->GetSelectedCrvId();
     if (crvId < 0) {
-        ShowMessage(StrTable::LoadStr(StrTable::camera_select_server_alert), false);
-        return VALIDATE_ERROR_SHOWN;
+        // Said in the status line, the table ready for the choice: a box would cover it.
+        BorvInvalidField::ShowStatus(this, StrTable::LoadStr(StrTable::camera_select_server_alert));
+        m_table->setFocus(Qt::OtherFocusReason);
+        return VALIDATE_STAY;
     }
     if (crvId > 0) {
         // An answer for another server than the one chosen now says nothing about it.

@@ -1,13 +1,14 @@
 #pragma once
-// The add wizard's first step on a central-management host: the server that will hold the new
-// POS device, in a server table refreshed on every visit. Next without a chosen server says
-// "Please select a server." and stays. The host itself passes at once; a recording server is
-// asked first whether its Transactions add-on runs ("BORV.Vantory.AddOns" "GetInfo", service 7,
-// the page masked meanwhile). When it runs, the wizard moves on by itself; when it does not, the
-// operator is asked whether to enable it: No leaves the page as it was (the next Next asks
-// again), Yes sends "Enable" and moves on once the server confirms. A failed query or a failed
-// Enable says the server's error and leaves the page as it was. Passing publishes the wizard field
-// "crv_id". Closing the wizard drops an answer still on its way. GUI thread only.
+// The add wizard's first step on a central-management host: the server that will hold the new POS
+// device, in a server table refreshed on every visit. Next without a chosen server says "Please
+// select a server." in the status line and stays, the table focused. The host itself passes at
+// once; a recording server is asked first whether its Transactions add-on runs
+// ("BORV.Vantory.AddOns" "GetInfo", service 7, the page masked meanwhile). When it runs, the wizard
+// moves on by itself; when it does not, the operator is asked whether to enable it: No leaves the
+// page as it was (the next Next asks again), Yes sends "Enable" and moves on once the server
+// confirms. A failed query or a failed Enable says the server's error and leaves the page as it
+// was. Passing publishes the wizard field "crv_id". Closing the wizard drops an answer still on its
+// way. GUI thread only.
 
 #include <QPointer>
 #include <QSharedPointer>

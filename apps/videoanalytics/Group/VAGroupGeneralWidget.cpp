@@ -17,7 +17,6 @@
 #include "widget/input/BorvMultiSelectField.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvInfoIcon.h"
-#include "widget/window/BorvMsgWidget.h"
 
 namespace VAGroupGeneralWidgetFile {
 
@@ -228,8 +227,13 @@ void VAGroupGeneralWidget::CheckTaskValid()
     }
     const QList<int> selected = m_taskField->GetSelectedModes();
     bool legal = true;
+    // Why the field is refused, beside it; the taken tasks named in the status line of a refused
+    // Save or Finish too.
+    QString reason;
+    QString refusal;
     if (selected.size() < kMinMembers) {
         m_taskField->SetInvalidTip(StrTable::LoadStr(StrTable::video_analytics_no_enough_task_error_tip));
+        reason = m_taskField->GetInvalidTip();
         legal = false;
     } else {
         QStringList taken;
@@ -239,18 +243,17 @@ void VAGroupGeneralWidget::CheckTaskValid()
             }
         }
         if (!taken.isEmpty()) {
+            // The taken tasks named, without a box over the form at every close of the menu.
             m_taskField->SetInvalidTip(StrTable::LoadStr(StrTable::video_analytics_merged_counting_added_error_tip));
-            m_lastMsg = BorvMsgWidget::ShowMsgBox(
-                this,
-                StrTable::LoadStr(StrTable::video_analytics_merged_counting_added_alert)
-                    .replace(QStringLiteral("{0}"), taken.join(QLatin1Char(','))),
-                ICON_TYPE_NONE, MSG_BTNS_OK);
+            reason = StrTable::LoadStr(StrTable::video_analytics_merged_counting_added_alert)
+                         .replace(QStringLiteral("{0}"), taken.join(QLatin1Char(',')));
+            refusal = reason;
             legal = false;
         }
     }
     m_taskField->SetLegal(legal);
-    // A refused Save or Finish names the reason in the status line, not only the field.
-    m_taskField->setProperty("InvalidText", legal ? QString() : m_taskField->GetInvalidTip());
+    m_taskField->setProperty("InvalidText", reason);
+    m_taskField->setProperty("RefusalText", refusal);
 }
 
 bool VAGroupGeneralWidget::Validate()
@@ -330,7 +333,3 @@ bool VAGroupGeneralWizardPage::HoldsChange()
     return m_form->IsDirty();
 }
 
-BorvMsgWidget *VAGroupGeneralWidget::GetLastMessage() const
-{
-    return m_lastMsg.data();
-}

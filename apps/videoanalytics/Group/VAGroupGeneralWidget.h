@@ -5,13 +5,12 @@
 // choices from the app window's task and group caches; Import reads a record into the controls
 // (not committing: the caller marks the loaded values as saved) and Export writes every member of
 // the record from them. Validate runs the member check (at least two tasks, none in a group with
-// another id; the message names the taken ones), the name (not blank, name characters, at most
+// another id; the field's reason names the taken ones), the name (not blank, name characters, at most
 // 32, unique among the other groups with case) and, while crowd detection is on, the limit
 // (1..1000000). VAGroupGeneralWizardPage wraps the form as the "Settings" page of the group wizard
 // and the whole content of the group editor. GUI thread only.
 
 #include <QHash>
-#include <QPointer>
 #include <QWidget>
 
 #include <json/json.h>
@@ -22,7 +21,6 @@
 class BorvComboBox;
 class BorvInfoIcon;
 class BorvLineEdit;
-class BorvMsgWidget;
 class BorvMultiSelectField;
 class VAGroupTaskField;
 
@@ -59,8 +57,6 @@ public:
     BorvComboBox *GetCrowdCmb() const { return m_crowdCmb; }
     BorvLineEdit *GetLimitEdit() const { return m_limitEdit; }
     BorvInfoIcon *GetCrowdInfo() const { return m_crowdInfo; }
-    // The last message the member check showed (null when none or closed).
-    BorvMsgWidget *GetLastMessage() const;
 
 private:
     void InitUi();
@@ -84,7 +80,6 @@ private:
     BorvComboBox *m_crowdCmb = nullptr;
     BorvLineEdit *m_limitEdit = nullptr;
     BorvInfoIcon *m_crowdInfo = nullptr;
-    QPointer<BorvMsgWidget> m_lastMsg;
 };
 
 class VAGroupGeneralWizardPage : public BorvWizardPage, public BorvRevertableGroup

@@ -90,6 +90,40 @@ def set_server_now(state, moment: int) -> None:
         data["server_clock_offset_sec"] = moment - int(time.time())
 
 
+def server_zone(state) -> str:
+    """The server's time zone (the session's "VTRY_TIMEZONE"): the one zone its clock, the time
+    settings of the System app and the pushes go by."""
+    return _data(state)["session"].get("VTRY_TIMEZONE", "")
+
+
+def zone_offset_sec(state) -> int:
+    """The server's zone's offset from UTC now (its "ZONE_DATA" minutes, daylight saving added)."""
+    session = _data(state)["session"]
+    return _zone_offset_min(_data(state), session.get("VTRY_TIMEZONE"), session.get("IS_DAYLIGHT_SAVING")) * 60
+
+
+def server_wall_clock(state) -> datetime.datetime:
+    """The server's present in its own zone."""
+    return _server_wall_clock(_data(state))
+
+
+def set_server_zone(state, zone: str) -> None:
+    """The server's zone becomes zone (zone_push tells the clients)."""
+    _data(state)["session"]["VTRY_TIMEZONE"] = zone
+
+
+def zone_push(state) -> dict:
+    """The push that tells the clients the server's zone and present."""
+    return _zone_message(_data(state))
+
+
+def _zone_message(data) -> dict:
+    session = data["session"]
+    return {"taskqueueUpdate": {"crvTimezone": session["VTRY_TIMEZONE"],
+                                "blDaylightSaving": session["IS_DAYLIGHT_SAVING"],
+                                "crvTime": _server_time_text(data)}}
+
+
 def _server_wall_clock(data) -> datetime.datetime:
     session = data["session"]
     offset_min = _zone_offset_min(data, session.get("VTRY_TIMEZONE"), session.get("IS_DAYLIGHT_SAVING"))
@@ -261,9 +295,7 @@ async def _ctl_clock(request):
         if at is not None and (not isinstance(at, int) or isinstance(at, bool) or at < 0):
             return web.json_response({"success": False}, status=400)
         data["server_clock_at"] = at
-    message = {"taskqueueUpdate": {"crvTimezone": session["VTRY_TIMEZONE"],
-                                   "blDaylightSaving": session["IS_DAYLIGHT_SAVING"],
-                                   "crvTime": _server_time_text(data)}}
+    message = _zone_message(data)
     await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"message": message}})
 

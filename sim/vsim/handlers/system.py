@@ -26,8 +26,9 @@ Fixture data/system.json:
     "package_path"       the file name "check" gives for the downloaded package
     "time"               the time settings: "zones" (display text, whose "(GMT+hh:mm)" gives
                          the zone's offset, and value of each zone), "server" (the time server),
-                         "enable_ntp" ("manual" or "ntp") and "timezone" (a zone value); the clock
-                         is the server's present (stores.server_now: the moment /__sim/stores/clock
+                         "enable_ntp" ("manual" or "ntp"); the zone is the server's one zone
+                         (stores.server_zone, the session's "VTRY_TIMEZONE") and the clock the
+                         server's present (stores.server_now: the moment /__sim/stores/clock
                          holds, else the wall clock with its offset) in that zone
 
 The package: "AutoUpdateEnable"/"AutoUpdateDisable" set "additional"."autoupdate" of the
@@ -40,9 +41,11 @@ nothing changes (the version stays).
 
 The time: "TimeGet" answers [{"data": {"zonedata": zones}}, {"data": the settings}]; "TimeSet"
 ("TimeSetting": timezone, country_code, enable_ntp, and date, hour, minute, second and change_time
-in manual mode or server otherwise) stores what was sent (the clock moves only with change_time,
-and then it is the server's present that moves: the recording list and the system log follow)
-and the full reply's "time_zone", "time_zone_desc", "ntp_server" and "enabled_ntp" follow it;
+in manual mode or server otherwise) stores what was sent (the zone becomes the server's zone, told
+to the clients by the "taskqueueUpdate" push that a zone change of /__sim/stores/clock sends too;
+the clock moves only with change_time, and then it is the server's present that moves: the
+recording list and the system log follow) and the full reply's "time_zone", "time_zone_desc"
+(always the server's zone), "ntp_server" and "enabled_ntp" follow it;
 "SyncNtp" ("server") succeeds, with the clock unchanged. A TimeSetting of the wrong shape, an
 unknown zone or a date that does not parse fails with 120 and the server's words for it
 ("errors": {"errinfo": {"sec": "system", "key": "time_set_refused"}}).
@@ -85,7 +88,7 @@ from aiohttp import web
 import vsim
 from vsim.context import Context
 from vsim.failures import ControlError, Failures
-from vsim.handlers import webapi_path
+from vsim.handlers import push_channel, webapi_path
 
 KEY = "system"
 RT_KEY = "_system_runtime"
@@ -137,6 +140,12 @@ def _answer(state, crv_id, params):
         reply = rt["reply"] if rt["reply"] is not None else state[KEY]["storage_sets"][rt["storage"]]
         return {"success": True, "data": copy.deepcopy(reply)}
     data = copy.deepcopy(rt["info"])
+    if "time_zone" in data:
+        # The zone the server's clock goes by, named as its time settings name it.
+        zone = _stores().server_zone(state)
+        data["time_zone"] = zone
+        data["time_zone_desc"] = next((z["display"] for z in rt["time"]["zones"] if z["value"] == zone),
+                                      data.get("time_zone_desc", ""))
     if crv_id:
         data.update(copy.deepcopy(state[KEY]["recording_servers"].get(str(crv_id), {})))
     if "up_time" in data:
@@ -304,17 +313,6 @@ async def package_check(ctx):
     return ctx.ok({"filename": ctx.state[KEY]["package_path"]})
 
 
-def _zone_offset_sec(rt, value) -> int:
-    """The offset from UTC of the time settings' zone value, as its display text gives it."""
-    for zone in rt["time"]["zones"]:
-        if zone.get("value") == value:
-            found = re.match(r"\(GMT(?:([+-])(\d{1,2}):(\d{2}))?\)", str(zone.get("display", "")))
-            if found and found.group(1):
-                sign = -1 if found.group(1) == "-" else 1
-                return sign * (int(found.group(2)) * 3600 + int(found.group(3)) * 60)
-    return 0
-
-
 def _stores():
     """The stores handlers (the server's clock), imported when first needed."""
     from vsim.handlers import stores  # pylint: disable=import-outside-toplevel
@@ -322,9 +320,10 @@ def _stores():
 
 
 def _clock(state, rt):
-    """The settings with the server's present in their zone."""
+    """The settings with the server's zone and its present in that zone."""
     settings = {k: v for k, v in rt["time"].items() if k != "zones"}
-    now = datetime.datetime.utcfromtimestamp(_stores().server_now(state) + _zone_offset_sec(rt, settings["timezone"]))
+    settings["timezone"] = _stores().server_zone(state)
+    now = _stores().server_wall_clock(state)
     settings.update(date=f"{now.year}/{now.month}/{now.day}", hour=now.hour, minute=now.minute, second=now.second)
     return settings
 
@@ -405,17 +404,18 @@ async def time_set(ctx):
     elif not isinstance(setting.get("server"), str) or not setting["server"].strip():
         return refused()
     stored = rt["time"]
-    stored["timezone"] = setting["timezone"]
     stored["enable_ntp"] = setting["enable_ntp"]
+    # The server's one zone: the session's, which the clients hear of by the push.
+    _stores().set_server_zone(ctx.state, setting["timezone"])
     if manual and setting["change_time"]:
         local = datetime.datetime.strptime(str(setting["date"]), "%Y/%m/%d").replace(
             hour=setting["hour"], minute=setting["minute"], second=setting["second"],
             tzinfo=datetime.timezone.utc)
-        _stores().set_server_now(ctx.state, int(local.timestamp()) - _zone_offset_sec(rt, stored["timezone"]))
+        _stores().set_server_now(ctx.state, int(local.timestamp()) - _stores().zone_offset_sec(ctx.state))
     if not manual:
         stored["server"] = setting["server"]
-    rt["info"].update(time_zone=stored["timezone"], time_zone_desc=zones[stored["timezone"]],
-                      ntp_server=stored["server"], enabled_ntp=not manual)
+    rt["info"].update(ntp_server=stored["server"], enabled_ntp=not manual)
+    await push_channel.broadcast(_stores().zone_push(ctx.state))
     return ctx.ok()
 
 

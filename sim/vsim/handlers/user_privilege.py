@@ -18,9 +18,11 @@ The host's accounts are those of data/seed_accounts.json, each written once: its
     "BORV.Vantory.UserPrivilege" "UpdateDomain" v1  the next "syncing" loads say "isDomainSyncing"
     "BORV.Vantory.UserPrivilege" "Download" v1    the privilege report of "uidList" (HTML)
     mutations v2: "CreateUser" (with the profile "privProfileId" names, or, when it names none,
-        a new profile made from "name", "privilege", "desc" and the sections, 419 for a name in
-        use), "EditUser" (the password pair "1"/"2", or none, leaves the password
-        as it was, an equal pair sets it, any other pair is refused with 3308), "DeleteUser", "Enable", "Disable", "EditPrivilege"
+        a new profile made from "name", "privilege", "desc" and the sections; 419 for an account
+        name another listed account has, letter case ignored, then for a profile name in use),
+        "EditUser" (the password pair "1"/"2", or none, leaves the password as it was, an equal
+        pair sets it, any other pair is refused with 3308; a "newName" another account has, 419),
+        "DeleteUser", "Enable", "Disable", "EditPrivilege"
         (a profile assignment with "isGroup", a new profile without "editPrivContent", an edited
         one with it true; a new or edited profile's name that another profile has, letter case
         ignored, is refused with 419), "DeleteProfile" ("id" a list joined by ","; the built-in
@@ -751,10 +753,18 @@ def _new_profile(rt, p, fields):
     return new_id
 
 
+def _name_taken(rt, name, own=None):
+    """Whether a listed account other than own (generated ones too) has name, letter case ignored."""
+    return any((own is None or a.get("id") != own.get("id")) and isinstance(a.get("user"), str) and
+               a["user"].casefold() == name.casefold() for a in _accounts(rt))
+
+
 def _create_user(rt, p, state=None):
     name = p.get("userName")
-    if not isinstance(name, str) or not name or _find(rt, name):
+    if not isinstance(name, str) or not name:
         return BAD_PARAM
+    if _name_taken(rt, name):
+        return INVALID_SETTINGS
     if p.get("userPwd") != p.get("userConfirmPwd") or not p.get("userPwd"):
         return WRONG_PASSWORD
     pid = wire.int_value(p.get("privProfileId"))
@@ -868,6 +878,8 @@ def _edit_user(rt, p):
         pwd, confirm = p.get("userPwd"), p.get("userConfirmPwd")
         if (pwd, confirm) != ("1", "2") and pwd != confirm:
             return WRONG_PASSWORD
+    if isinstance(p.get("newName"), str) and p["newName"] and _name_taken(rt, p["newName"], user):
+        return INVALID_SETTINGS
     if isinstance(p.get("newName"), str) and p["newName"]:
         if user["user"] in rt["made"]:
             rt["made"][rt["made"].index(user["user"])] = p["newName"]

@@ -1525,11 +1525,12 @@ void tst_CMSAppSim::batchAddThroughHost()
     QVERIFY(win->GetEditMenu()->isEnabled());
     QVERIFY(!win->GetEditEntry()->isEnabled());
     QVERIFY(win->GetEditBatchEntry()->isEnabled());
-    // Nothing ticked: refused with a message, nothing sent.
+    // Nothing ticked: refused in the status line, nothing sent.
     const int savesBefore = Calls(m_sim, "Save").size();
     win->SlotCheckAddBatch();
-    QTRY_VERIFY_WITH_TIMEOUT(AnyMessageText().contains(StrTable::LoadStr(StrTable::cms_select_one_server)), kWaitMs);
-    CloseMessageBoxes();
+    QCOMPARE(win->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             StrTable::LoadStr(StrTable::cms_select_one_server));
+    QVERIFY(AnyMessageText().isEmpty());
 
     // One server edited: the rule's proposal is its found name, which an existing server holds in
     // another case, so OK sends nothing; a typed name is verified.

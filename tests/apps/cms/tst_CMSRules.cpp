@@ -3246,13 +3246,13 @@ void tst_CMSRules::batchListChecks()
     wizardPage.GetListPage()->SlotUpdateStackLayout();
     QCOMPARE(wizardPage.GetListPage()->GetStack()->currentWidget(), static_cast<QWidget *>(table));
     QCOMPARE(wizardPage.ValidatePage(), VALIDATE_PASS);
-    // Nothing ticked: Next is refused with a message, so Finish never runs on an empty batch.
+    // Nothing ticked: Next is refused, so Finish never runs on an empty batch; the status line
+    // says why (a stay keeps it), no box covers the list.
     table->ToggleCheck(table->model()->index(0, 0));
     table->ToggleCheck(table->model()->index(1, 0));
     QVERIFY(wizardPage.GetCheckedCrv().isEmpty());
-    QCOMPARE(wizardPage.ValidatePage(), VALIDATE_ERROR_SHOWN);
-    QVERIFY(MessageBoxText().contains(StrTable::LoadStr(StrTable::cms_select_one_server)));
-    CloseMessageBoxes();
+    QCOMPARE(wizardPage.ValidatePage(), VALIDATE_STAY);
+    QVERIFY(MessageBoxText().isEmpty());
 }
 
 void tst_CMSRules::findRecord_data()
@@ -3340,15 +3340,18 @@ void tst_CMSRules::batchWinChecks_data()
     QTest::addColumn<QList<int>>("states");    // their verification states
     QTest::addColumn<QString>("filter");
     QTest::addColumn<int>("message");          // string id of the refusal
-    QTest::newRow("nothing ticked") << QStringList{"Lab", "Depot"} << QList<int>{1, 1} << "" << int(StrTable::cms_select_one_server);
+    QTest::addColumn<QString>("refused");      // the name the table goes to ("" none)
+    QTest::newRow("nothing ticked") << QStringList{"Lab", "Depot"} << QList<int>{1, 1} << ""
+                                    << int(StrTable::cms_select_one_server) << "";
     QTest::newRow("ticked one hidden") << QStringList{"Lab", "+Depot"} << QList<int>{1, 1} << "lab"
-                                       << int(StrTable::cms_select_one_server);
+                                       << int(StrTable::cms_select_one_server) << "";
     QTest::newRow("not verified") << QStringList{"+Lab", "+Depot"} << QList<int>{1, -4} << ""
-                                  << int(StrTable::cms_err_unauth_servers);
+                                  << int(StrTable::cms_err_unauth_servers) << "";
     QTest::newRow("unverified one hidden, name taken") << QStringList{"+Lobby NVR", "+Depot"} << QList<int>{1, 0}
-                                                       << "lobby" << int(StrTable::cms_err_name_repeated);
+                                                       << "lobby" << int(StrTable::cms_err_name_repeated)
+                                                       << "Lobby NVR";
     QTest::newRow("name taken exactly") << QStringList{"+Lab", "+Warehouse NVR"} << QList<int>{1, 1} << ""
-                                        << int(StrTable::cms_err_name_repeated);
+                                        << int(StrTable::cms_err_name_repeated) << "Warehouse NVR";
 }
 
 void tst_CMSRules::batchWinChecks()
@@ -3357,6 +3360,7 @@ void tst_CMSRules::batchWinChecks()
     QFETCH(QList<int>, states);
     QFETCH(QString, filter);
     QFETCH(int, message);
+    QFETCH(QString, refused);
     GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
     QPointer<CMSAddBatchWin> win = new CMSAddBatchWin(0, Parse(kList));
     CMSSearchTable *table = win->GetTable();
@@ -3375,7 +3379,16 @@ void tst_CMSRules::batchWinChecks()
     }
     table->SlotUpdateFilter(filter);
     win->SlotCheckAddBatch();
-    QVERIFY(MessageBoxText().contains(StrTable::LoadStr(StrTable::StringID(message))));
+    const QString text = StrTable::LoadStr(StrTable::StringID(message));
+    if (message == int(StrTable::cms_err_unauth_servers)) {
+        // A question whose Yes leads to the batch editor.
+        QVERIFY(MessageBoxText().contains(text));
+    } else {
+        // A refusal: said in the status line, the table at the refused name, no box over it.
+        QVERIFY(MessageBoxText().isEmpty());
+        QCOMPARE(win->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), text);
+        QCOMPARE(table->GetSelectedCrv().name, refused);
+    }
     QVERIFY(!win->IsMasking());
     CloseMessageBoxes();
     // Save sends every member of a verified record.

@@ -722,9 +722,11 @@ void tst_DualAuthAppSim::supervisorLimits()
     QCOMPARE(tab.CurrentCheckedIds().size(), ticked);
     QCOMPARE(tab.LockMessage(), message);
     QCOMPARE(tab.IsLocked(), !message.isEmpty());
-    if (!message.isEmpty()) {
-        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(message.left(12)) != nullptr, kWaitMs);
-    }
+    // A refusal marks the table as the refused field, in the tab's words; no box says it.
+    QCOMPARE(BorvInvalidField::FirstField(&tab), message.isEmpty() ? nullptr : tab.GetTable());
+    QCOMPARE(BorvInvalidField::ReasonOf(tab.GetTable()), message);
+    QCOMPARE(BorvInvalidField::Message(tab.GetTable()), message.isEmpty() ? GeneralRefusal() : message);
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
 }
 
 // ---- General tab ----------------------------------------------------------------------------
@@ -1206,10 +1208,10 @@ void tst_DualAuthAppSim::addThroughWizard()
     // Tick admin and no-camera-edit, go back, choose no-camera-edit as the account, come back:
     // the ticks stay, except the rule's own account.
     QStandardItemModel *accounts = supervisors->GetModel();
-    auto tick = [accounts](uint uid) {
+    auto tick = [accounts](uint uid, bool on = true) {
         for (int row = 0; row < accounts->rowCount(); ++row) {
             if (accounts->item(row, 1)->data(DualAuthSupervisorTab::ROLE_UID).toUInt() == uid) {
-                accounts->item(row, 1)->setData(true, Qt::DisplayRole);
+                accounts->item(row, 1)->setData(on, Qt::DisplayRole);
             }
         }
     };
@@ -1223,6 +1225,17 @@ void tst_DualAuthAppSim::addThroughWizard()
     QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetSupervisorPage(), kWaitMs);
     QCOMPARE(supervisors->CurrentCheckedIds(), (QList<uint>{1024}));
     QVERIFY(supervisors->GetFootnoteText().contains(QStringLiteral("<b>Night Watch</b>")));
+
+    // Finish without a supervisor is refused on the page, in its own words beside the table.
+    tick(1024, false);
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetSupervisorPage());
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             StrTable::LoadStr(StrTable::dual_auth_select_one_user));
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(supervisors->GetTable()));
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    QVERIFY(Calls("Save").isEmpty());
+    tick(1024, true);
 
     // A refused save keeps every value; Finish again succeeds and the list reloads.
     QVERIFY(Control(Parse(R"({"fail": {"method": "Save", "code": 117}})")));
@@ -1274,20 +1287,30 @@ void tst_DualAuthAppSim::editor()
     for (int row = 0; row < supervisors->GetModel()->rowCount(); ++row) {
         supervisors->GetModel()->item(row, 1)->setData(false, Qt::DisplayRole);
     }
+    // Both say why in the status line and beside the table, with no box over it.
+    const QString none = StrTable::LoadStr(StrTable::dual_auth_select_one_user);
+    const auto statusText = [editor] {
+        return editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+    };
     editor->GetTabs()->setCurrentIndex(1);
     editor->GetTabs()->SetCurrentWidget(general);
-    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one user.")) != nullptr, kWaitMs);
     QCOMPARE(editor->GetTabs()->currentIndex(), 1);
-    // One box says it (the tab is asked once).
-    QCOMPARE(Windows<BorvMsgWidget>().size(), 1);
-    CloseBoxes();
+    QCOMPARE(statusText(), none);
+    QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(supervisors->GetTable()));
+    QCOMPARE(ShownReason(editor), none);
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    editor->GetBottomBar()->GetStatusWidget()->ClearStatus();
+    editor->GetTabs()->setCurrentIndex(0);
     editor->SlotCheckSave();
-    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one user.")) != nullptr, kWaitMs);
-    QCOMPARE(Windows<BorvMsgWidget>().size(), 1);
+    QCOMPARE(editor->GetTabs()->currentIndex(), 1);
+    QCOMPARE(statusText(), none);
+    QCOMPARE(ShownReason(editor), none);
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
     QCOMPARE(editor->GetSaveReqId(), 0);
-    CloseBoxes();
-    // A clean switch never asks; the general tab without a profile refuses silently.
+    // A clean switch never asks; a tick set right takes the note away; the general tab without
+    // a profile refuses silently.
     supervisors->GetModel()->item(0, 1)->setData(true, Qt::DisplayRole);
+    QVERIFY(ShownReason(editor).isEmpty());
     editor->GetTabs()->SetCurrentWidget(general);
     QCOMPARE(editor->GetTabs()->currentIndex(), 0);
     const int profileIndex = general->GetProfileField()->currentIndex();

@@ -146,6 +146,8 @@
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/menu/BorvMenu.h"
 #include "widget/menu/BorvMenuButton.h"
@@ -3004,11 +3006,14 @@ void tst_LogCentreSim::batchWizard()
     LogSettingsEditForm *settings = wizard->GetSettingsPage()->GetForm();
     QCOMPARE(settings->GetRecordMap().keys(), rules->GetRecordMap().keys());
 
-    // Page 0 needs a marked type.
+    // Page 0 needs a marked type: said in the status line, no box over the table.
+    const auto statusText = [&wizard] {
+        return wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+    };
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one entry.")), kWaitMs);
+    QCOMPARE(statusText(), QStringLiteral("Please select at least one entry."));
     QCOMPARE(wizard->CurrentPage(), wizard->GetSettingsPage());
-    DropMsgBoxes();
+    QVERIFY(VisibleWidgets<BorvMsgWidget>().isEmpty());
     auto mark = [&](int type, bool enable) {
         QStandardItemModel *model = settings->GetSourceModel();
         const int row = settings->RowOf(KeyOfType(rules, type));
@@ -3028,8 +3033,9 @@ void tst_LogCentreSim::batchWizard()
 
     // Page 1 needs a ticked server.
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one server.")), kWaitMs);
-    DropMsgBoxes();
+    QCOMPARE(statusText(), QStringLiteral("Please select at least one server."));
+    QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
+    QVERIFY(VisibleWidgets<BorvMsgWidget>().isEmpty());
     BorvCheckBoxDelegateHelper *helper = servers->GetDelegate()->GetCheckBoxHelper();
     helper->ToggleMessage(servers->GetModel(), servers->GetModel()->index(0, 1));
     helper->ToggleMessage(servers->GetModel(), servers->GetModel()->index(1, 1));

@@ -308,7 +308,7 @@ void tst_LumenboxControllerSim::timezones()
     controller.LoadTimezone();
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kWaitMs);
     QCOMPARE(failed.count(), 1);
-    QCOMPARE(controller.GetSysTimezone(), QStringLiteral("Amsterdam"));
+    QCOMPARE(controller.GetSysTimezone(), QStringLiteral("Taipei"));
     QVERIFY(controller.GetTimezoneList().contains(
         qMakePair(QStringLiteral("(GMT+01:00) Amsterdam, Berlin, Rome"), QStringLiteral("Amsterdam"))));
 }
@@ -568,7 +568,7 @@ void tst_LumenboxControllerSim::windowFailuresSaidWithRetry()
     QVERIFY(SelectEntry("-1", 13));
     emit list->GetFailureLine()->linkActivated(QStringLiteral("#LMX_LIST_RETRY"));
     QTRY_VERIFY_WITH_TIMEOUT(!list->GetFailureLine()->isVisible(), kWaitMs);
-    QCOMPARE(list->GetController()->GetSysTimezone(), QStringLiteral("Amsterdam"));
+    QCOMPARE(list->GetController()->GetSysTimezone(), QStringLiteral("Taipei"));
 
     // No device at all: the hint offers Add.
     list = Open({{QStringLiteral("/__sim/lumenbox"), R"({"empty": true})"}});

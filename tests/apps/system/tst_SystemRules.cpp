@@ -51,6 +51,7 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvRadioButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/window/BorvMsgWidget.h"
@@ -1587,21 +1588,25 @@ void tst_SystemRules::ipv4ClusterRules_data()
     QTest::addColumn<bool>("haIp");
     QTest::addColumn<QString>("edits");
     QTest::addColumn<QString>("refusals");
+    QTest::addColumn<QString>("refused");  // the field the first refusal marks
     const QString dhcpText = StrTable::LoadStr(StrTable::system_cannot_change_setting_dhcp)
                                  .replace(QStringLiteral("{0}"), QStringLiteral("eth1"));
-    QTest::newRow("a DHCP client's gateway and DNS: both in one box")
+    QTest::newRow("a DHCP client's gateway and DNS: the gateway refused first")
         << true << false << true << "gw=10.20.0.9;dns=10.20.0.8"
         << QString(dhcpText).replace(QStringLiteral("{1}"), QStringLiteral("Gateway")) + QStringLiteral("<br>") +
-               QString(dhcpText).replace(QStringLiteral("{1}"), QStringLiteral("DNS server"));
+               QString(dhcpText).replace(QStringLiteral("{1}"), QStringLiteral("DNS server"))
+        << "gateway";
     QTest::newRow("the main interface's cluster address turned off")
         << false << true << true << "dhcp"
-        << StrTable::LoadStr(StrTable::system_cannot_disable_main_if).replace(QStringLiteral("{0}"), QStringLiteral("eth1"));
+        << StrTable::LoadStr(StrTable::system_cannot_disable_main_if).replace(QStringLiteral("{0}"), QStringLiteral("eth1"))
+        << "dhcp";
     QTest::newRow("a VLAN change") << false << false << false << "vlan;vlanid=5"
-                                   << StrTable::LoadStr(StrTable::system_not_allow_vlan_setting);
+                                   << StrTable::LoadStr(StrTable::system_not_allow_vlan_setting) << "vlan";
     QTest::newRow("an address outside the local address's subnet")
-        << false << false << true << "ip=10.21.0.57" << "10.21.0.57 and 10.20.0.5 should be in the same subnet.";
-    QTest::newRow("an address in that subnet") << false << false << true << "ip=10.20.0.58" << "";
-    QTest::newRow("another interface's cluster address turned off") << false << false << true << "dhcp" << "";
+        << false << false << true << "ip=10.21.0.57" << "10.21.0.57 and 10.20.0.5 should be in the same subnet."
+        << "address";
+    QTest::newRow("an address in that subnet") << false << false << true << "ip=10.20.0.58" << "" << "";
+    QTest::newRow("another interface's cluster address turned off") << false << false << true << "dhcp" << "" << "";
 }
 
 // On a server in a high-availability cluster the page refuses what the cluster does not allow.
@@ -1612,6 +1617,7 @@ void tst_SystemRules::ipv4ClusterRules()
     QFETCH(bool, haIp);
     QFETCH(QString, edits);
     QFETCH(QString, refusals);
+    QFETCH(QString, refused);
     NetInterfaceInfo info = Ipv4Record(dhcp);
     info.blHaIpMode = true;
     info.blMainHaIp = mainIf;
@@ -1622,6 +1628,30 @@ void tst_SystemRules::ipv4ClusterRules()
     QVERIFY(page.HaRefusals().isEmpty());
     Edit(page, edits);
     QCOMPARE(page.HaRefusals().join(QStringLiteral("<br>")), refusals);
+    // A refusal marks its field, the first one only, with the cluster's words as its reason and
+    // the status text; no box says it. Set right, the field loses the mark.
+    const QHash<QString, QWidget *> fields{{QStringLiteral("gateway"), page.GetGatewayEdit()},
+                                           {QStringLiteral("dhcp"), page.GetDhcpBox()},
+                                           {QStringLiteral("vlan"), page.GetVlanBox()},
+                                           {QStringLiteral("address"), page.GetAddressEdit()}};
+    const bool legal = page.IsLegal();
+    QVERIFY(MsgBoxes().isEmpty());
+    if (refused.isEmpty()) {
+        QVERIFY(!page.GetHaRefusedField());
+        return;
+    }
+    QVERIFY(!legal);
+    QWidget *field = fields.value(refused);
+    QCOMPARE(page.GetHaRefusedField(), field);
+    QCOMPARE(BorvInvalidField::FirstField(&page), field);
+    const QString first = QTextDocumentFragment::fromHtml(refusals.section(QStringLiteral("<br>"), 0, 0)).toPlainText();
+    QCOMPARE(BorvInvalidField::ReasonOf(field), first);
+    QCOMPARE(BorvInvalidField::Message(field), first);
+    page.Revert();
+    QVERIFY(page.IsLegal());
+    QVERIFY(!page.GetHaRefusedField());
+    QVERIFY(BorvInvalidField::ReasonOf(field) != first);
+    QVERIFY(BorvInvalidField::FirstField(&page) != field);
 }
 
 // A helper editing the basic settings only shows neither the default-gateway nor the VLAN rows.

@@ -19,7 +19,9 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
@@ -147,7 +149,8 @@ void tst_SystemTimeSim::init()
     m_steps.clear();
     m_resends.clear();
     Control(R"({"freezeUptime": true})");
-    // The server's clock held at 2026/4/30 20:15:30 UTC: 21:15:30 in its zone (Amsterdam, GMT+01:00).
+    // The server's clock held at 2026/4/30 20:15:30 UTC: 2026/5/1 4:15:30 in its zone (Taipei,
+    // GMT+08:00, the session's).
     Json::Value clock(Json::objectValue);
     clock["at"] = 1777580130;
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/clock"), clock)["success"].asBool());
@@ -239,22 +242,22 @@ void tst_SystemTimeSim::loadedSettings()
     SysTimeWidget *tab = OpenTime();
     QVERIFY(tab);
     QCOMPARE(TimeCalls(), QStringList{"get"});
-    QCOMPARE(tab->GetZoneField()->count(), 4);
-    QCOMPARE(tab->GetZoneField()->currentText(), QString("(GMT+01:00) Amsterdam, Berlin, Rome"));
+    QCOMPARE(tab->GetZoneField()->count(), 5);
+    QCOMPARE(tab->GetZoneField()->currentText(), QString("(GMT+08:00) Taipei"));
     QVERIFY(tab->GetNtpRadio()->isChecked());
     QCOMPARE(tab->GetServerField()->currentText(), QString("time.example.net"));
     QVERIFY(tab->GetServerField()->isEnabled());
     QVERIFY(!tab->GetDateField()->isEnabled());
-    QCOMPARE(tab->GetCurTime(), QDateTime(QDate(2026, 4, 30), QTime(21, 15, 30)));
+    QCOMPARE(tab->GetCurTime(), QDateTime(QDate(2026, 5, 1), QTime(4, 15, 30)));
     QVERIFY(!tab->GetClockText().isEmpty());
     QVERIFY(!tab->IsDirty());
     QCOMPARE(BarStatus(tab), QString());
     // The greyed date and time run with the clock above them, and make nothing to save.
     for (int tick = 0; tick < 31; ++tick)
         tab->SlotUpdateCurTime();
-    QCOMPARE(tab->GetCurTime(), QDateTime(QDate(2026, 4, 30), QTime(21, 16, 1)));
-    QCOMPARE(tab->GetDateField()->GetDate(), QDate(2026, 4, 30));
-    QCOMPARE(tab->GetTimeField(0)->currentIndex(), 21);
+    QCOMPARE(tab->GetCurTime(), QDateTime(QDate(2026, 5, 1), QTime(4, 16, 1)));
+    QCOMPARE(tab->GetDateField()->GetDate(), QDate(2026, 5, 1));
+    QCOMPARE(tab->GetTimeField(0)->currentIndex(), 4);
     QCOMPARE(tab->GetTimeField(1)->currentIndex(), 16);
     QCOMPARE(tab->GetTimeField(2)->currentIndex(), 1);
     QVERIFY(!tab->IsDirty());
@@ -271,8 +274,11 @@ void tst_SystemTimeSim::manualTimeSaved()
     SysTimeWidget *tab = OpenTime();
     QVERIFY(tab);
     const int infoBefore = InfoCalls();
+    WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/push/state"))["data"]["open"].asInt(), 1, kWaitMs);
     tab->GetManualRadio()->setChecked(true);
-    tab->GetZoneField()->setCurrentIndex(3);
+    tab->GetZoneField()->setCurrentIndex(tab->GetZoneField()->findData(QStringLiteral("Tokyo")));
     tab->GetDateField()->SetDate(QDate(2026, 12, 24));
     tab->GetTimeField(0)->setCurrentIndex(18);
     tab->GetTimeField(1)->setCurrentIndex(30);
@@ -299,6 +305,11 @@ void tst_SystemTimeSim::manualTimeSaved()
     QTRY_COMPARE_WITH_TIMEOUT(InfoCalls(), infoBefore + 1, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetInfoTab()->GetState().timeZone, QString("Tokyo"), kWaitMs);
     QVERIFY(!m_window->GetInfoTab()->GetState().ntpEnabled);
+    // The session's zone is the server's: the push of the change puts every window's server
+    // times in Tokyo's (GMT+09:00).
+    const QDateTime christmas(QDate(2026, 12, 24), QTime(12, 0), Qt::UTC);
+    QTRY_COMPARE_WITH_TIMEOUT(GlobalStore::GetTimeInfo()->GetServerZone().offsetFromUtc(christmas), 9 * 3600,
+                              kWaitMs);
 }
 
 void tst_SystemTimeSim::serverModeSynchronisesFirst()

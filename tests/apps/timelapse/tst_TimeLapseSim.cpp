@@ -99,6 +99,7 @@ private slots:
     void categoryPanelKeepsItsWidth();
     void wizardAdds_data();
     void wizardAdds();
+    void wizardRefusesAnEmptyRange();
     void newTaskRangeFromTheServersToday();
     void editSaveReadBack_data();
     void editSaveReadBack();
@@ -363,6 +364,33 @@ void tst_TimeLapseSim::wizardAdds()
     }
     QCOMPARE(TimeLapseUtils::ReadCount(added, "dayLimit", 0), 45);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTaskList()->GetModel()->rowCount(), 9, kWaitMs);
+}
+
+void tst_TimeLapseSim::wizardRefusesAnEmptyRange()
+{
+    // A one-time range that ends where it starts: refused on the range's end, in the status
+    // line and beside it, with nothing asked of the server and no box; a valid range passes.
+    QTest::mouseClick(m_window->GetTaskList()->GetAddButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_window->GetTaskList()->GetWizard() && m_window->GetTaskList()->GetWizard()->isVisible(), kWaitMs);
+    TimeLapseWizard *wizard = m_window->GetTaskList()->GetWizard();
+    TimeLapseGeneralPage *general = wizard->GetPageMgr()->GetGeneralPage();
+    general->GetNameEdit()->setText(QStringLiteral("Empty range"));
+    QVERIFY(general->GetCameraCombo()->SelectByData(1, -1) >= 0 || general->GetCamId() == 1);
+    general->GetTypeCombo()->SelectByData(1, -1);
+    SetRange(general, 1704095400, 1704095400);
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    const QString reason = StrTable::LoadStr(StrTable::event_achieving_export_msg_invalid_range);
+    QCOMPARE(wizard->GetHistory().size(), 1);
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), reason);
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(general->GetToField()->GetDateField()));
+    QCOMPARE(ShownReason(wizard), reason);
+    QVERIFY(!ShownBox());
+    QVERIFY(Requests("TestRecordingExist").isEmpty());
+    SetRange(general, 1704095400, 1704099000);
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().size(), 2, kWaitMs);
+    QVERIFY(general->GetToField()->GetDateField()->IsLegal());
 }
 
 void tst_TimeLapseSim::newTaskRangeFromTheServersToday()

@@ -123,6 +123,7 @@ private slots:
     void cleanupTestCase();
     void startStep_data();
     void startStep();
+    void nextWithoutServer();
     void serverCheck_data();
     void serverCheck();
     void connectorPaths_data();
@@ -393,6 +394,31 @@ void tst_TransAddWizardSim::startStep()
     const Json::Value &save = calls[calls.size() - 1];
     QCOMPARE(save["method"].asString(), std::string("Save"));
     QCOMPARE(save["actFromHost"].asBool(), CMSInfo::GetInstance()->IsCmsPaired());
+}
+
+void tst_TransAddWizardSim::nextWithoutServer()
+{
+    // Next before a server is chosen is refused in the status line, in its own words, and the
+    // server table takes the focus; nothing is asked of any server and no box covers the table.
+    AddWizSim::SetCmsHost(true);
+    const int callsBefore = int(AddOnCalls().size());
+    Open();
+    QVERIFY(WaitIdle());
+    ServerSelectPage *page = m_wizard->GetServerPage();
+    QCOMPARE(page->GetTable()->GetSelectedCrvId(), -1);
+    QVERIFY(Click(BOTTOM_BTN_NEXT));
+    QVERIFY(WaitIdle());
+    QCOMPARE(m_wizard->CurrentPage(), page);
+    QCOMPARE(AddWizSim::StatusText(m_wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    QVERIFY(!AddWizSim::Box());
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetTable()->isAncestorOf(QApplication::focusWidget()) ||
+                                 QApplication::focusWidget() == page->GetTable(),
+                             kWaitMs);
+    QCOMPARE(int(AddOnCalls().size()), callsBefore);
+    // Chosen now, the same Next goes on.
+    QVERIFY(ChooseServer(0));
+    QVERIFY(Click(BOTTOM_BTN_NEXT));
+    QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetInfoPage());
 }
 
 void tst_TransAddWizardSim::serverCheck_data()

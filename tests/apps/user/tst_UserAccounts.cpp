@@ -1021,16 +1021,23 @@ void tst_UserAccounts::wizard_data()
 {
     QTest::addColumn<bool>("newProfile");
     QTest::addColumn<int>("failure");
-    QTest::newRow("an existing profile") << false << 0;
-    QTest::newRow("a new profile") << true << 0;
-    QTest::newRow("refused: stays on the last page") << false << 117;
-    QTest::newRow("the new profile's name taken meanwhile") << true << 419;
+    // Another account takes the name once page 0 is passed, and the lists learn it.
+    QTest::addColumn<bool>("takenMeanwhile");
+    QTest::newRow("an existing profile") << false << 0 << false;
+    QTest::newRow("a new profile") << true << 0 << false;
+    QTest::newRow("refused: stays on the last page") << false << 117 << false;
+    QTest::newRow("the new profile's name taken meanwhile") << true << 419 << false;
+    QTest::newRow("the account's name taken meanwhile") << false << 419 << false;
+    QTest::newRow("the account's name taken, with a new profile") << true << 0 << true;
 }
 
 void tst_UserAccounts::wizard()
 {
     QFETCH(bool, newProfile);
     QFETCH(int, failure);
+    QFETCH(bool, takenMeanwhile);
+    // The first account the simulator generates on request.
+    const QString name = takenMeanwhile ? QStringLiteral("user00001") : QStringLiteral("newcomer");
     QVERIFY(Open());
     if (failure) {
         Json::Value fail;
@@ -1043,7 +1050,7 @@ void tst_UserAccounts::wizard()
     QCOMPARE(wizard->GetHeader()->GetTitle(), QStringLiteral("Add User Wizard"));
     auto *info = qobject_cast<UserInfoPage *>(wizard->GetPage(UserAddWizard::PAGE_USER_INFO));
     UserInfoForm *form = info->GetForm();
-    form->GetNameEdit()->setText(QStringLiteral("newcomer"));
+    form->GetNameEdit()->setText(name);
     form->GetDescEdit()->setText(QStringLiteral("Front desk"));
     form->GetPasswordEdit()->setText(QStringLiteral("Welcome123"));
     form->GetConfirmEdit()->setText(QStringLiteral("Welcome123"));
@@ -1076,25 +1083,37 @@ void tst_UserAccounts::wizard()
     } else {
         QCOMPARE(route, (QList<int>{0, 1, 2}));
     }
+    if (takenMeanwhile) {
+        Json::Value generate;
+        generate["generate"] = 1;
+        QVERIFY(Control(generate));
+        Controller()->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(Idle() && Controller()->IsUserNameExisted(name), kWaitMs);
+        failure = 419;
+    }
     QPointer<UserAddWizard> alive(wizard);
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
     QTRY_COMPARE_WITH_TIMEOUT(Calls("CreateUser").size(), 1, kWaitMs);
     const Json::Value call = Calls("CreateUser").first();
     const Json::Value params = call["params"];
-    QCOMPARE(params["userName"].asString(), std::string("newcomer"));
+    QCOMPARE(params["userName"].asString(), name.toStdString());
     QCOMPARE(params["userDesc"].asString(), std::string("Front desk"));
     QCOMPARE(params["editPrivContent"].asBool(), false);
     QCOMPARE(params["photoName"].asString(), stored);
     QCOMPARE(params["privProfileId"].asInt(), newProfile ? -1 : 2);
     QCOMPARE(call["clear"].size(), 0u);
     if (failure == 419) {
-        // Back on the new profile's page, its name refused with the reason beside it.
+        // Back on the page of the name refused (the new profile's, unless the account's is
+        // known to be taken or no profile was made), the reason beside it, no box.
         auto *created = qobject_cast<CreateProfilePage *>(wizard->GetPage(UserAddWizard::PAGE_CREATE_PROFILE));
-        QVERIFY(created);
-        QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), static_cast<BorvWizardPage *>(created), kWaitMs);
+        const bool profileName = newProfile && !takenMeanwhile;
+        QVERIFY(created || !profileName);
+        BorvWizardPage *page = profileName ? static_cast<BorvWizardPage *>(created) : info;
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), page, kWaitMs);
         QVERIFY(alive && !wizard->IsMasking());
         QVERIFY(Windows<BorvMsgWidget>().isEmpty());
-        QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(created->GetNameEdit()));
+        QCOMPARE(ShownReasonField(wizard),
+                 static_cast<QWidget *>(profileName ? created->GetNameEdit() : form->GetNameEdit()));
         QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
         QCOMPARE(StatusOf(wizard->GetBottomBar()), GeneralRefusal());
         return;

@@ -397,10 +397,12 @@ private slots:
         if (!legal) {
             QCOMPARE(field->GetInvalidTip(), tip);
         }
-        // The words a refused Save or Finish shows after the field's name.
-        QCOMPARE(field->property("InvalidText").toString(), legal ? QString() : tip);
-        QCOMPARE(f.form->GetLastMessage() ? ShownRichText(f.form->GetLastMessage()->GetMsgLabel()->text()) : QString(),
-                 message);
+        // The words a refused Save or Finish shows beside the field: the taken tasks named (in
+        // the status line too), else the tip; no box says them.
+        const QString reason = legal ? QString() : message.isEmpty() ? tip : message;
+        QCOMPARE(field->property("InvalidText").toString(), reason);
+        QCOMPARE(BorvInvalidField::Message(field), message.isEmpty() ? GeneralRefusal() : message);
+        QVERIFY(MsgBoxes().isEmpty());
     }
 
     // The member field makes its menu entries on later turns of the event loop: the selection set
@@ -518,7 +520,7 @@ private slots:
                                                            {"id": 2, "name": "Yard", "task_ids": "99"}]})"));
         }
         QCOMPARE(f.form->Validate(), valid);
-        QVERIFY(!f.form->GetLastMessage());
+        QVERIFY(MsgBoxes().isEmpty());
         // The limit's text goes out as it stands, also while the field is off.
         QCOMPARE(f.form->Export()["people_stay_max"].asInt(), limit.toInt());
     }

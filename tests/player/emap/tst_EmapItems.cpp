@@ -47,6 +47,19 @@ std::unique_ptr<EmapItemWidget> Item(const QString &record, EMAP_VIEW_MODE mode 
 
 const char *const kCamera = R"({"type": 0, "crvId": 0, "id": 1, "uniqueId": 1, "name": "Front", "direction": 4})";
 
+// The editor's view at 502 x 402 showing a 1000 x 800 image at half size, kept to its
+// proportions (a 500 x 400 canvas); false when it does not show.
+bool ShowEditorMap(EmapViewWidget &view)
+{
+    view.resize(502, 402);
+    view.SetFixedAspectRatio(true);
+    QImage image(1000, 800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    view.SetImage(image);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
 }  // namespace tst_EmapItems_
 
 using namespace tst_EmapItems_;
@@ -68,6 +81,8 @@ private slots:
     void selectionChecksEveryPlacement();
     void selectedItemDrawsNoBackground();
     void editorDropNearTheLowerEdge();
+    void editorChangeUndone_data();
+    void editorChangeUndone();
     void editorShrinksAfterGrowing_data();
     void editorShrinksAfterGrowing();
 
@@ -329,13 +344,7 @@ void TestEmapItems::editorDropNearTheLowerEdge()
     // centre stays half an icon inside the map, its name goes to the left (the place below is cut
     // by the edge), the stored centre is in the image's pixels and the map counts as edited.
     EmapViewWidget view(nullptr, EMAP_VIEW_MODE_EDIT);
-    view.resize(502, 402);
-    view.SetFixedAspectRatio(true);
-    QImage image(1000, 800, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    view.SetImage(image);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(ShowEditorMap(view));
     EmapCanvas *canvas = view.GetCanvas();
     QCOMPARE(canvas->size(), QSize(500, 400));
     QVERIFY(!view.IsItemEdited());
@@ -363,6 +372,60 @@ void TestEmapItems::editorDropNearTheLowerEdge()
     const QPoint centre = item->mapTo(view.GetContainer(), item->GetIconCenterHotspotPoint());
     QVERIFY2((centre - (canvas->pos() + QPoint(250, 384))).manhattanLength() <= 1,
              qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+}
+
+void TestEmapItems::editorChangeUndone_data()
+{
+    // A loaded camera moved by (dx, dy), then back when back is set; turned by a double click
+    // turns times (eight go round).
+    QTest::addColumn<QPoint>("move");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("untouched") << QPoint() << false << 0 << false;
+    QTest::newRow("moved") << QPoint(90, 60) << false << 0 << true;
+    QTest::newRow("moved and back") << QPoint(90, 60) << true << 0 << false;
+    QTest::newRow("moved beyond the edge and back") << QPoint(400, -300) << true << 0 << false;
+    QTest::newRow("turned") << QPoint() << false << 1 << true;
+    QTest::newRow("turned round") << QPoint() << false << 8 << false;
+    QTest::newRow("moved back, turned") << QPoint(90, 60) << true << 3 << true;
+}
+
+void TestEmapItems::editorChangeUndone()
+{
+    // The editor asks on Close only while the map differs from the loaded one: an item moved and
+    // put back where it was drawn, or turned round, is no change, although the centre the drop
+    // measures back in the image's pixels is not the stored one (the map is drawn at half size).
+    QFETCH(QPoint, move);
+    QFETCH(bool, back);
+    QFETCH(int, turns);
+    QFETCH(bool, edited);
+    EmapViewWidget view(nullptr, EMAP_VIEW_MODE_EDIT);
+    QVERIFY(ShowEditorMap(view));
+    const Json::Value record = Parse(QStringLiteral(R"({"type": 0, "crvId": 0, "id": 1, "uniqueId": 1,
+        "name": "Front", "deviceType": 0, "direction": 4, "x": 166, "y": 210, "iconCenterX": 333,
+        "iconCenterY": 421, "txtPos": 1})"));
+    view.SetEditItemsAndAttr({record}, false, false);
+    view.CommitChanged();
+    QCOMPARE(view.GetItems().size(), 1);
+    EmapItemWidget *item = view.GetItems().first();
+    const QPoint centre = item->mapTo(view.GetContainer(), item->GetIconCenterHotspotPoint());
+    if (!move.isNull()) {
+        view.AdjustItemPos(item, centre + move);
+        QVERIFY(view.IsItemEdited());
+    }
+    if (back) {
+        view.AdjustItemPos(item, centre);
+        QCOMPARE(item->mapTo(view.GetContainer(), item->GetIconCenterHotspotPoint()), centre);
+    }
+    for (int i = 0; i < turns; ++i) {
+        QTest::mouseDClick(item, Qt::LeftButton, Qt::NoModifier, item->GetIconCenterHotspotPoint());
+    }
+    QCOMPARE(view.IsItemEdited(), edited);
+    if (!edited) {
+        QCOMPARE(JsonIn(item->GetItemData(), "iconCenterX", 0), 333);
+        QCOMPARE(item->GetTextPos(), 1);
+    }
 }
 
 void TestEmapItems::editorShrinksAfterGrowing_data()
