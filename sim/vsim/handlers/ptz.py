@@ -66,8 +66,9 @@ Any of these fails on demand through /__sim/script (match its api and method).
 
     POST /__sim/ptz {"deleteMode": "normal" | "stall" | "noprogress"}
                     the kind of the deletion jobs started from now on ("normal" at reset)
-    GET  /__sim/ptz  also holds "settings": {"<id>": {"presets", "homeBindPosition",
-                      "speeds", "patrols", "setPtz": [keys sent by each SetPtzParameter],
+    GET  /__sim/ptz  also holds "settings", of every PTZ camera: {"<id>": {"presets",
+                      "homeBindPosition", "speeds", "patrols", "setPtz": [keys sent by each
+                      SetPtzParameter],
                       "presetCalls": [each SetPreset / SetHome / DelPreset /
                       DelProgressDone call with its parameters], "progressCalls": n}}
 """
@@ -572,8 +573,8 @@ async def _ctl(request):
 async def _ctl_state(request):
     state = request.app["vsim"].state
     data = dict(_runtime(state))
-    data["settings"] = {k: {m: v for m, v in c.items() if m != "id"}
-                        for k, c in _settings(state)["cameras"].items()}
+    data["settings"] = {k: {m: v for m, v in _settings_of(state, int(k)).items() if m != "id"}
+                        for k in state["ptz"]["cameras"]}
     return web.json_response({"success": True, "data": data})
 
 
