@@ -260,6 +260,7 @@ def _model_camera(state, record, new) -> None:
 
 server_model.CAMERA_HOOKS.append(_model_camera)
 model_check.CAMERA_ANSWERS.append(("sources: the source set", lambda state: all_cameras(state)))
+server_model.id_source("camera", lambda state: server_model.ids_of(all_cameras(state)))
 
 
 def _extra_lists(state):
@@ -274,7 +275,6 @@ def _extra_lists(state):
 
 
 model_check.PTZ_LIST_ANSWERS.append(("sources: the source set's extras", _extra_lists))
-server_model.id_source("camera", lambda state: server_model.ids_of(all_cameras(state)))
 
 
 def forget_cameras(state):
