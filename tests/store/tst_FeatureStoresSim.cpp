@@ -412,9 +412,9 @@ void tst_FeatureStoresSim::otherStoresLoad()
     QSignalSpy presets(extra, &BorvCamExtraCfg::SigCamPresetUpdated);
     extra->LoadCamExtraCfg();
     QVERIFY(presets.wait(kWaitMs));
-    QCOMPARE(extra->GetPresetMap(0, 2).value(2).speed, 5);
+    QCOMPARE(extra->GetPresetMap(0, 2).value(3).speed, 5);
     QCOMPARE(extra->GetPresetInfo(3, 1001, 1).name, QStringLiteral("Ramp"));
-    QCOMPARE(extra->GetPatrolInfo(0, 2, 1).stayTime, 8);
+    QCOMPARE(extra->GetPatrolInfo(0, 2, 1).stayTime, 10);
     QCOMPARE(extra->GetRegionInfo(0, 1, 1).subregions.value(0).zoom, 32);
     LvStmKeyList *keys = GlobalStore::GetStmKeyList();
     QSignalSpy keysReady(keys, &LvStmKeyList::SigStmKeyReady);

@@ -2,9 +2,16 @@
 "BORV.Vantory.PTZ.Patrol".
 
 Fixture: data/ptz.json, PTZ cameras by host camera id: "continuous" (the ptzContinuous bits:
-directions need bits 0 and 1, zoom 0x04, focus 0x20, iris 0x80), "directions" (8 or 32),
-"presets" and "patrols" (their ids). Camera 2 moves continuously with 8 directions, camera 6 only
-steps, with 32. Any other camera id is error 117.
+directions need bits 0 and 1, zoom 0x04, focus 0x20, iris 0x80), "directions" (8 or 32) and
+the camera's presets and patrols (below). Camera 2 moves continuously with 8 directions, camera 6
+only steps, with 32, and has neither presets nor patrols. Any other camera id is error 117.
+
+A camera has one list of presets and one of patrols: those the PTZ app edits. "GoPreset" v3 and
+"RunPatrol" take the ids of those lists, the source stores' extras ("CamExtraSettingsLoad",
+"preset" and "patrol" of server "0") answer them for every host PTZ camera that has any, and
+every save or deletion in the PTZ app pushes the camera's whole new list ("camPresetUpdate",
+"camPatrolUpdate"). A change of a host PTZ camera's list through /__sim/sources/change
+replaces that list (its records completed with the client's defaults).
 
 Calls (session needed); "cameraId" names the camera unless said otherwise:
     "Move" v4       "direction" "dir_<n>" (n below the camera's direction count) or "home";
@@ -13,9 +20,10 @@ Calls (session needed); "cameraId" names the camera unless said otherwise:
                     "control" "in" or "out"; "moveType" as for "Move"
     "AutoFocus" v4, "SpeedDry" v5
     "AbsPtz" v4     "posX" 0..639, "posY" 0..479
-    "GoPreset" v3   "presetId" (one of the camera's presets)
+    "GoPreset" v3   "presetId" (the id of one of the camera's presets)
     "GoPreset" v4   "position", "speed", "type", "isPatrol", "isPreview"
-    "RunPatrol" v4  "patrolId" (one of the camera's patrols); the camera patrols until stopped
+    "RunPatrol" v4  "patrolId" (the id of one of the camera's patrols); the camera patrols until
+                    stopped
     "AutoPan", "ObjTracking" v5
                     "moveType" "Step" (start) or "Stop"
     "BORV.Vantory.PTZ.Patrol" "Stop" v1
@@ -58,8 +66,9 @@ Any of these fails on demand through /__sim/script (match its api and method).
 
     POST /__sim/ptz {"deleteMode": "normal" | "stall" | "noprogress"}
                     the kind of the deletion jobs started from now on ("normal" at reset)
-    GET  /__sim/ptz  also holds "settings": {"<id>": {"presets", "homeBindPosition",
-                      "speeds", "patrols", "setPtz": [keys sent by each SetPtzParameter],
+    GET  /__sim/ptz  also holds "settings", of every PTZ camera: {"<id>": {"presets",
+                      "homeBindPosition", "speeds", "patrols", "setPtz": [keys sent by each
+                      SetPtzParameter],
                       "presetCalls": [each SetPreset / SetHome / DelPreset /
                       DelProgressDone call with its parameters], "progressCalls": n}}
 """
@@ -73,7 +82,8 @@ from aiohttp import web
 
 import vsim
 from vsim import errors, wire
-from vsim.handlers import action_rule, camera_info
+from vsim.handlers import action_rule, camera_info, push_channel, sources
+from vsim.model import check as model_check
 
 KEY = "ptz_runtime"
 UNKNOWN_CAMERA = 117
@@ -194,10 +204,10 @@ async def go_preset(ctx):
     cam = _camera(ctx)
     if cam is None:
         return ctx.fail(UNKNOWN_CAMERA)
-    fixture, record = cam
+    record = cam[1]
     if ctx.version == 3:
         preset = _int(ctx.param("presetId"))
-        if preset not in fixture["presets"]:
+        if preset is None or preset not in _ids(_cam_settings(ctx)["presets"]):
             return ctx.fail(errors.INVALID_PARAMETER)
         record["preset"] = preset
         return ctx.ok()
@@ -218,7 +228,7 @@ async def run_patrol(ctx):
     if cam is None:
         return ctx.fail(UNKNOWN_CAMERA)
     patrol = _int(ctx.param("patrolId"))
-    if patrol not in cam[0]["patrols"]:
+    if patrol is None or patrol not in _ids(_cam_settings(ctx)["patrols"]):
         return ctx.fail(errors.INVALID_PARAMETER)
     cam[1]["patrol"] = patrol
     return ctx.ok()
@@ -263,13 +273,12 @@ def _settings(state) -> dict:
     return data
 
 
-def _cam_settings(ctx, name="cameraId"):
-    """The named camera's editable settings (copied from the fixture at first use), or None."""
-    cam_id = _int(ctx.param(name))
-    fixture = ctx.state["ptz"]["cameras"].get(str(cam_id)) if cam_id is not None else None
+def _settings_of(state, cam_id):
+    """A PTZ camera's editable settings (copied from the fixture at first use), or None."""
+    fixture = state["ptz"]["cameras"].get(str(cam_id))
     if fixture is None:
         return None
-    cams = _settings(ctx.state)["cameras"]
+    cams = _settings(state)["cameras"]
     if str(cam_id) not in cams:
         cams[str(cam_id)] = {
             "id": cam_id,
@@ -280,6 +289,78 @@ def _cam_settings(ctx, name="cameraId"):
             "patrols": copy.deepcopy(fixture.get("patrolList", [])),
             "setPtz": [], "presetCalls": [], "progressCalls": 0}
     return cams[str(cam_id)]
+
+
+def _cam_settings(ctx, name="cameraId"):
+    """The named camera's editable settings, or None."""
+    cam_id = _int(ctx.param(name))
+    return _settings_of(ctx.state, cam_id) if cam_id is not None else None
+
+
+def _ids(records):
+    return [r.get("id") for r in records]
+
+
+# kind of the source stores' extras: (settings member, push command, list key)
+_LISTS = {"preset": ("presets", "camPresetUpdate", "presetList"),
+          "patrol": ("patrols", "camPatrolUpdate", "patrolList")}
+
+
+def _entry(cam, kind):
+    member, _, list_key = _LISTS[kind]
+    return {"id": cam["id"], list_key: copy.deepcopy(cam[member])}
+
+
+async def _push_list(cam, kind):
+    """Tells every open push socket the camera's whole new list, as the host does after a save."""
+    command = _LISTS[kind][1]
+    await push_channel.broadcast({command: {kind: {"updData": {kind: {"0": [_entry(cam, kind)]}}}}})
+
+
+def _extras(ctx):
+    """The source stores' extras with the presets and patrols of the host PTZ cameras."""
+    data = copy.deepcopy(ctx.state["sources"]["camextra"])
+    ptz_ids = {int(key) for key in ctx.state["ptz"]["cameras"]}
+    for kind in _LISTS:
+        section = data.setdefault(kind, {})
+        host = [e for e in section.get("0", []) if not isinstance(e, dict) or e.get("id") not in ptz_ids]
+        for cam_id in sorted(ptz_ids):
+            entry = _entry(_settings_of(ctx.state, cam_id), kind)
+            if entry[_LISTS[kind][2]]:
+                host.append(entry)
+        section["0"] = host
+    return ctx.ok(data)
+
+
+# The client's defaults of a record its extras leave out (the source stores' parsers).
+_DEFAULTS = {"preset": {"id": 0, "name": "", "position": 0, "speed": 3, "type": 0},
+             "patrol": {"id": 0, "name": "", "speed": 3, "stayTime": 5, "presetList": []}}
+
+
+def _changed(state, kind, crv, cam_id, records):
+    """A test's change of one camera's extras: a host PTZ camera's list is replaced."""
+    cam = _settings_of(state, cam_id) if kind in _LISTS and crv == 0 and _int(cam_id) is not None else None
+    if cam is None:
+        return
+    records = records if isinstance(records, list) else []
+    cam[_LISTS[kind][0]] = [{**_DEFAULTS[kind], **r} for r in records if isinstance(r, dict)]
+
+
+def _answered_lists(state):
+    """The lists of each PTZ camera the PTZ app answers, by (server 0, camera id)."""
+    out = {}
+    for key in state["ptz"]["cameras"]:
+        edited = (state.get(SETTINGS) or {}).get("cameras", {}).get(key)
+        fixture = state["ptz"]["cameras"][key]
+        presets = edited["presets"] if edited else fixture.get("presetList", [])
+        patrols = edited["patrols"] if edited else fixture.get("patrolList", [])
+        out[(0, int(key))] = {"preset": presets, "patrol": patrols}
+    return out
+
+
+sources.FAMILY_OVERRIDES.setdefault(("BORV.Vantory.Preload", "CamExtraSettingsLoad"), []).append(_extras)
+sources.EXTRA_CHANGES.append(_changed)
+model_check.PTZ_LIST_ANSWERS.append(("ptz: the PTZ app", _answered_lists))
 
 
 def _log_call(cam, method, ctx):
@@ -309,9 +390,11 @@ async def set_preset(ctx):
     for preset in cam["presets"]:
         if preset["position"] == position:
             preset.update({"name": name, "speed": speed})
-            return ctx.ok()
-    next_id = max([p["id"] for p in cam["presets"]] + [0]) + 1
-    cam["presets"].append({"id": next_id, "name": name, "position": position, "speed": speed, "type": 0})
+            break
+    else:
+        next_id = max([p["id"] for p in cam["presets"]] + [0]) + 1
+        cam["presets"].append({"id": next_id, "name": name, "position": position, "speed": speed, "type": 0})
+    await _push_list(cam, "preset")
     return ctx.ok()
 
 
@@ -363,6 +446,7 @@ async def del_progress(ctx):
     if progress >= 100 and not job["done"]:
         job["done"] = True
         cam["presets"] = [p for p in cam["presets"] if p["position"] not in job["positions"] or p["type"] == 1]
+        await _push_list(cam, "preset")
     return ctx.ok({"progress": progress})
 
 
@@ -450,10 +534,12 @@ async def save_patrol(ctx):
     if pid == 0:
         record["id"] = max([p["id"] for p in cam["patrols"]] + [0]) + 1
         cam["patrols"].append(record)
+        await _push_list(cam, "patrol")
         return ctx.ok()
     for i, patrol in enumerate(cam["patrols"]):
         if patrol["id"] == pid:
             cam["patrols"][i] = record
+            await _push_list(cam, "patrol")
             return ctx.ok()
     return ctx.fail(errors.INVALID_PARAMETER)
 
@@ -468,6 +554,7 @@ async def delete_patrol(ctx):
     if not ids:
         return ctx.fail(errors.INVALID_PARAMETER)
     cam["patrols"] = [p for p in cam["patrols"] if p["id"] not in ids]
+    await _push_list(cam, "patrol")
     return ctx.ok()
 
 
@@ -486,8 +573,8 @@ async def _ctl(request):
 async def _ctl_state(request):
     state = request.app["vsim"].state
     data = dict(_runtime(state))
-    data["settings"] = {k: {m: v for m, v in c.items() if m != "id"}
-                        for k, c in _settings(state)["cameras"].items()}
+    data["settings"] = {k: {m: v for m, v in _settings_of(state, int(k)).items() if m != "id"}
+                        for k in state["ptz"]["cameras"]}
     return web.json_response({"success": True, "data": data})
 
 

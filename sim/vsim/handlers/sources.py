@@ -263,6 +263,20 @@ model_check.CAMERA_ANSWERS.append(("sources: the source set", lambda state: all_
 server_model.id_source("camera", lambda state: server_model.ids_of(all_cameras(state)))
 
 
+def _extra_lists(state):
+    """The presets and patrols the source set's extras give, by (server, camera id there)."""
+    out = {}
+    for kind in ("preset", "patrol"):
+        for server, entries in (_data(state)["camextra"].get(kind) or {}).items():
+            for entry in entries if isinstance(entries, list) and server.isdigit() else []:
+                if isinstance(entry, dict) and isinstance(entry.get(kind + "List"), list):
+                    out.setdefault((int(server), entry.get("id")), {})[kind] = entry[kind + "List"]
+    return out
+
+
+model_check.PTZ_LIST_ANSWERS.append(("sources: the source set's extras", _extra_lists))
+
+
 def forget_cameras(state):
     """The camera list is made again on its next use (another fixture's cameras changed)."""
     _runtime(state)["cameras"] = None
@@ -806,6 +820,9 @@ RECORD_GROUPS = {
                      lambda s: _data(s)["speakergroups"]["ipSpeakerGrps"]),
 }
 
+# Handlers that hold a family of the extras themselves (ptz.py the host PTZ cameras' presets and
+# patrols): each is called (state, kind, server, camera id, new list) after a change.
+EXTRA_CHANGES = []
 _EXTRAS = {"preset": ("camPresetUpdate", "presetList"), "patrol": ("camPatrolUpdate", "patrolList"),
            "feregion": ("camFeRegionUpdate", "feRegionList")}
 _EXTRA_KEYS = {"preset": "preset", "patrol": "patrol", "feregion": "feRegion"}
@@ -851,6 +868,8 @@ def _change_message(state, body):
         extra = _data(state)["camextra"][key]
         extra.setdefault(crv, [])
         extra[crv] = [e for e in extra[crv] if e.get("id") != cam] + section[crv]
+        for changed in EXTRA_CHANGES:
+            changed(state, kind, update.get("crvId", 0), cam, section[crv][0][list_key])
         return {command: {key: {"updData": {key: section}}}}
     if kind == "homemode" and isinstance(update, dict):
         record = _home_record(state, update.get("crvId", 0))

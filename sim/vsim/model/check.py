@@ -51,7 +51,10 @@ problems(state) names, one line each, what the fixture files say that the server
   "EnumInterval") gives other recordings than the recording list holds for it (ids, starts, ends,
   modes), or an event span of that answer that lies inside no recording of its event type's mode
   (days_listed_apart; days from midnight and from every sixth hour of UTC, so that a day of any
-  zone and a present at any hour meet it).
+  zone and a present at any hour meet it);
+- a camera whose presets or patrols two answers of the server (PTZ_LIST_ANSWERS: the source
+  set's extras, the PTZ app's lists) give otherwise (other ids or names, or in another order),
+  since a camera has one list of each (ptz_lists_apart).
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -230,6 +233,36 @@ def _cameras_described_apart(state):
             if address is not None and listed_at is not None and address != listed_at:
                 yield (f"{what}: camera {record['id']} is at {address[0]}:{address[1]}, "
                        f"the camera list's at {listed_at[0]}:{listed_at[1]}")
+
+
+# Answers that give cameras' presets and patrols, which the handlers add: (what the answer is,
+# function (state) -> {(server, camera id on that server): {"preset": records, "patrol": records}}
+# of the cameras it gives lists of; a record has "id" and "name").
+PTZ_LIST_ANSWERS = []
+
+
+def ptz_lists_apart(state) -> List[str]:
+    """A line per camera and kind whose list two answers of PTZ_LIST_ANSWERS give otherwise."""
+    first = {}
+    out = []
+    for what, answer in PTZ_LIST_ANSWERS:
+        try:
+            lists = answer(state)
+        except (KeyError, TypeError, AttributeError):
+            continue  # a test's folder without that family's files
+        for (server, camera), kinds in sorted(lists.items()):
+            for kind, records in sorted(kinds.items()):
+                items = [(r.get("id"), r.get("name")) for r in records if isinstance(r, dict)] \
+                    if isinstance(records, list) else []
+                seen = first.setdefault((server, camera, kind), (what, items))
+                if seen[1] != items:
+                    out.append(f"{what}: camera {camera} of server {server} has the {kind}s "
+                               f"{_listed_names(items)}, {seen[0]} {_listed_names(seen[1])}")
+    return out
+
+
+def _listed_names(items):
+    return "[" + ", ".join(f"{i} \"{n}\"" for i, n in items) + "]"
 
 
 # What a camera group's member "status" says (1 normal, 3 disabled, any other not connected) as the
@@ -730,6 +763,7 @@ def problems(state) -> List[str]:
     out += _time_lapse_recordings_of_stopped_tasks(state)
     out += _texts_over_limits(state)
     out += speakers_broadcast_apart(state)
+    out += ptz_lists_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
         if len(ids) > 1:
             out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")

@@ -207,6 +207,11 @@ private:
     bool SetAdv(const Json::Value &members);
     bool SetItem(const char *type, int id, const char *field, const Json::Value &value);
     int Calls(const char *api, const char *method, Json::Value *last = nullptr);
+    // Camera 2's presets as the simulator holds them (the PTZ app's list).
+    Json::Value PtzPresets()
+    {
+        return m_sim.Control("GET", QStringLiteral("/__sim/ptz"))["data"]["settings"]["2"]["presets"];
+    }
     void Focus(int index);
     void OpenPush();
 
@@ -273,7 +278,8 @@ void TestLiveviewOutputsSim::init()
     iva->SlotLoad();
     QVERIFY(tasks.wait(kWaitMs));
     GlobalStore::GetCamExtraCfg()->LoadCamExtraCfg();
-    QTRY_COMPARE_WITH_TIMEOUT(GlobalStore::GetCamExtraCfg()->GetPresetMap(0, 2).size(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(GlobalStore::GetCamExtraCfg()->GetPresetMap(0, 2).size(),
+                              static_cast<int>(PtzPresets().size()), kWaitMs);
     BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
     QSignalSpy loaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
     layouts->UpdateLvLayout();
@@ -955,18 +961,21 @@ void TestLiveviewOutputsSim::joystickButtons()
     // Presets and patrols of camera 2 (cell 1).
     Focus(1);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetPresetCmb()->isEnabled(), kWaitMs);
-    QCOMPARE(window->GetPresetCmb()->GetCount(), 2);
-    window->SlotJoystickButton(JOYSTICK_OPT_TO_PRESET, 4);  // the second
-    QCOMPARE(window->GetPresetCmb()->GetCurrentIndex(), 1);
+    const Json::Value presets = PtzPresets();
+    const int last = static_cast<int>(presets.size()) - 1;
+    QVERIFY(last >= 1);
+    QCOMPARE(window->GetPresetCmb()->GetCount(), last + 1);
+    window->SlotJoystickButton(JOYSTICK_OPT_TO_PRESET, 3 + last);  // the last
+    QCOMPARE(window->GetPresetCmb()->GetCurrentIndex(), last);
     window->SlotJoystickButton(JOYSTICK_OPT_TO_PRESET, 1);  // next wraps to the first
     QCOMPARE(window->GetPresetCmb()->GetCurrentIndex(), 0);
     window->SlotJoystickButton(JOYSTICK_OPT_TO_PRESET, 2);  // previous wraps to the last
-    QCOMPARE(window->GetPresetCmb()->GetCurrentIndex(), 1);
+    QCOMPARE(window->GetPresetCmb()->GetCurrentIndex(), last);
     // Three quick choices: the first move goes at once, the last once it is answered; the one
     // between is passed over, and the camera ends at the last choice.
     Json::Value moved;
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "GoPreset", &moved), 2, kWaitMs);
-    QCOMPARE(moved["presetId"].asInt(), 2);
+    QCOMPARE(moved["presetId"].asInt(), presets[last]["id"].asInt());
     window->SlotJoystickButton(JOYSTICK_OPT_TO_PATROL, 1);
     QCOMPARE(window->GetPatrolCmb()->GetCurrentIndex(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "RunPatrol"), 1, kWaitMs);

@@ -5,7 +5,8 @@
 // once and leaving full screen. Then the cells: the rules without a window (item type to cell,
 // position texts, titles, status mapping and matching, the control panel's enabling rule, the
 // stream label), and with the window: the pool, status of every placed channel, controls that
-// follow a disconnecting camera, stream items, PTZ, preset and patrol requests, sequence stepping
+// follow a disconnecting camera, stream items, PTZ, preset and patrol requests, the preset and
+// patrol selectors following the PTZ app's saves, sequence stepping
 // and holding, the alert layout's rest, jump, pending and revert, empty member lists, each refresh
 // slot, a deleted current layout and the layout panel per layout type, with its sequence and
 // alert rows made when first needed, the parts of the patrol, digital output and audio output
@@ -143,6 +144,7 @@ private slots:
     void statusOfPlacedChannels();
     void controlsFollowTheCamera();
     void ptzPresetAndPatrolRequests();
+    void presetsAndPatrolsFollowThePtzApp();
     void sequenceStepping();
     void sequencePauseAndOneScreen();
     void alertLayout();
@@ -175,6 +177,7 @@ private:
     {
         return LiveviewSimSession::Calls(m_sim, api, method, last);
     }
+    Json::Value PtzList(int camId, const char *kind) { return LiveviewSimSession::PtzList(m_sim, camId, kind); }
     int ComboRow(int id) const;
     void Pick(int id);
     // Layout 19 made a grid of 36 cameras, 1 and 2 by turns, and the layouts read again.
@@ -1186,9 +1189,11 @@ void TestLiveviewSim::collapsedPanelPartsMadeLate()
     QFETCH(QList<int>, focus);
     QFETCH(bool, byTitle);
     QFETCH(bool, resetAfter);
+    const int presets = static_cast<int>(PtzList(2, "presets").size());
+    QVERIFY(presets > 0);
     BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
     extra->LoadCamExtraCfg();
-    QTRY_COMPARE_WITH_TIMEOUT(extra->GetPresetMap(0, 2).size(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(extra->GetPresetMap(0, 2).size(), presets, kWaitMs);
     QStringList seen;
     QList<QImage> pictures;
     for (const bool atOnce : {true, false}) {
@@ -1208,7 +1213,7 @@ void TestLiveviewSim::collapsedPanelPartsMadeLate()
             return view && view->GetPlayer() && !view->GetPlayer()->IsMasked();
         };
         window->GetPlayerLayoutPanel()->SetFocusView(1, true);
-        QTRY_VERIFY_WITH_TIMEOUT(window->GetCurChnConf().status == 1 && window->GetCurChnConf().presetList.size() == 2,
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetCurChnConf().status == 1 && window->GetCurChnConf().presetList.size() == presets,
                                  kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(unmasked(0) && unmasked(1), kWaitMs);
         window->GetPlayerLayoutPanel()->SetFocusView(0, true);
@@ -1807,10 +1812,13 @@ void TestLiveviewSim::controlsFollowTheCamera()
 
 void TestLiveviewSim::ptzPresetAndPatrolRequests()
 {
-    // Camera 2's presets (Gate 1, Door 2) and patrol (Round 1) of the fixture's extras.
+    // Camera 2's presets and patrols, as the PTZ app holds them.
+    const Json::Value presets = PtzList(2, "presets");
+    const Json::Value patrols = PtzList(2, "patrols");
+    QVERIFY(presets.size() >= 2 && !patrols.empty());
     BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
     extra->LoadCamExtraCfg();
-    QTRY_COMPARE_WITH_TIMEOUT(extra->GetPresetMap(0, 2).size(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(extra->GetPresetMap(0, 2).size(), static_cast<int>(presets.size()), kWaitMs);
     auto window = OpenWindow();
     window->Activate();
     window->GetPlayerLayoutPanel()->SetFocusView(1, true);
@@ -1841,20 +1849,72 @@ void TestLiveviewSim::ptzPresetAndPatrolRequests()
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Zoom"), 2, kWaitMs);
 
     // Presets and patrols by their place in the camera's lists; out of range sends nothing.
-    QCOMPARE(window->GetCurChnConf().presetList.size(), 2);
-    QCOMPARE(window->GetPresetCmb()->GetCount(), 2);
+    QCOMPARE(window->GetCurChnConf().presetList.size(), static_cast<int>(presets.size()));
+    QCOMPARE(window->GetPresetCmb()->GetCount(), static_cast<int>(presets.size()));
     window->GetPresetCmb()->SetCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "GoPreset", &last), 1, kWaitMs);
-    QCOMPARE(last["presetId"].asInt(), 2);
+    QCOMPARE(last["presetId"].asInt(), presets[1]["id"].asInt());
     QCOMPARE(last["cameraId"].asInt(), 2);
     window->SlotPatrolChange(0);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "RunPatrol", &last), 1, kWaitMs);
-    QCOMPARE(last["patrolId"].asInt(), 1);
-    window->SlotPresetChange(2);
+    QCOMPARE(last["patrolId"].asInt(), patrols[0]["id"].asInt());
+    window->SlotPresetChange(static_cast<int>(presets.size()));
     window->SlotPatrolChange(-1);
     QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("BORV.Vantory.PTZ", "GoPreset"), 1);
     QCOMPARE(Calls("BORV.Vantory.PTZ", "RunPatrol"), 1);
+}
+
+// A preset or patrol saved in the PTZ app reaches an open window's selectors of that camera
+// through the server's push, and the new preset moves the camera.
+void TestLiveviewSim::presetsAndPatrolsFollowThePtzApp()
+{
+    BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
+    extra->LoadCamExtraCfg();
+    const int presets = static_cast<int>(PtzList(2, "presets").size());
+    QTRY_COMPARE_WITH_TIMEOUT(extra->GetPresetMap(0, 2).size(), presets, kWaitMs);
+    auto window = OpenWindow();
+    window->Activate();
+    OpenPush();
+    window->GetPlayerLayoutPanel()->SetFocusView(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(AllOn(window.get()), kWaitMs);
+    QCOMPARE(window->GetPresetCmb()->GetCount(), presets);
+
+    Json::Value preset;
+    preset["cameraId"] = 2;
+    preset["position"] = 7;
+    preset["name"] = "Dock";
+    preset["speed"] = 2;
+    QVERIFY(LiveviewSimSession::Send(QStringLiteral("BORV.Vantory.PTZ.Preset"), QStringLiteral("SetPreset"), 1,
+                                     preset, kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetPresetCmb()->GetCount(), presets + 1, kWaitMs);
+    const Json::Value listed = PtzList(2, "presets");
+    QCOMPARE(static_cast<int>(listed.size()), presets + 1);
+    int dock = -1;
+    for (int i = 0; i < window->GetPresetCmb()->GetCount(); ++i) {
+        dock = window->GetPresetCmb()->GetItemTextByIdx(i) == QStringLiteral("Dock") ? i : dock;
+    }
+    QVERIFY(dock >= 0);
+    window->GetPresetCmb()->SetCurrentIndex(dock);
+    Json::Value last;
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "GoPreset", &last), 1, kWaitMs);
+    QCOMPARE(last["presetId"].asInt(), listed[dock]["id"].asInt());
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.Control("GET", QStringLiteral("/__sim/ptz"))["data"]["cameras"]["2"]["preset"].asInt(),
+                              listed[dock]["id"].asInt(), kWaitMs);
+
+    // Every patrol deleted: the patrol selector empties.
+    QString ids;
+    for (const Json::Value &patrol : PtzList(2, "patrols")) {
+        ids += (ids.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(patrol["id"].asInt());
+    }
+    QVERIFY(window->GetPatrolCmb()->GetCount() > 0);
+    Json::Value removal;
+    removal["camId"] = 2;
+    removal["patrolId"] = ids.toStdString();
+    QVERIFY(LiveviewSimSession::Send(QStringLiteral("BORV.Vantory.PTZ.Patrol"), QStringLiteral("Delete"), 1,
+                                     removal, kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetPatrolCmb()->GetCount(), 0, kWaitMs);
+    WebSocketNotifier::GetInstance()->DeActivate();
 }
 
 void TestLiveviewSim::sequenceStepping()

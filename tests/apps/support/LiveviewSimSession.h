@@ -32,6 +32,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
+#include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -121,6 +122,34 @@ inline bool SetStatus(SimServer &sim, const char *type, int id, const char *fiel
     body["item"]["id"] = id;
     body["item"][field] = value;
     return JsonIn(sim.Control("POST", QStringLiteral("/__sim/cam_status"), body), "success", false);
+}
+
+// The simulator's one list of "presets" or "patrols" of a host PTZ camera: the PTZ app's, which
+// the live view's camera extras answer.
+inline Json::Value PtzList(SimServer &sim, int camId, const char *kind)
+{
+    return sim.Control("GET", QStringLiteral("/__sim/ptz"))["data"]["settings"][std::to_string(camId)][kind];
+}
+
+// Sends one web-API call to the host, as another window or client of the server would, and waits
+// for its answer; true when it succeeded.
+inline bool Send(const QString &api, const QString &method, int version, const Json::Value &params, int waitMs)
+{
+    class Answer : public BorvWebApiCallback
+    {
+    public:
+        bool IsJsonParseRequired() override { return true; }
+        void Execute(bool ok, QSharedPointer<WebApiInfo>) override
+        {
+            m_ok = ok;
+            m_answered = true;
+        }
+        bool m_ok = false;
+        bool m_answered = false;
+    };
+    QSharedPointer<Answer> answer(new Answer);
+    SendWebApi(api, method, version, 0, params, answer);
+    return QTest::qWaitFor([&answer] { return answer->m_answered; }, waitMs) && answer->m_ok;
 }
 
 // How many calls of api/method the simulator logged; last, when given, takes the last one's
