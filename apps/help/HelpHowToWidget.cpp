@@ -20,7 +20,6 @@ HelpHowToWidget::HelpHowToWidget(QWidget *parent) : QWidget(parent)
     m_pages = new QWidget(this);
     m_pagesLayout = new QStackedLayout(m_pages);
     m_pagesLayout->setStackingMode(QStackedLayout::StackAll);
-    m_viewAvailable = HelpWebView::IsAvailable();
     m_statePage = new QWidget(m_pages);
     m_statePage->setAutoFillBackground(true);
     QPalette palette = m_statePage->palette();

@@ -4,7 +4,7 @@
 // a hidden view down to seconds): the contents loading, contents that could not be loaded and a
 // page that could not be loaded (each with Retry), and a client whose web view module is missing.
 // The page view is made when the page is first shown (or MakeWebView): a window that opens on
-// its portal starts no web engine view. GUI thread only.
+// its portal starts no web engine view and does not load the web view module. GUI thread only.
 
 #include <QWidget>
 
@@ -58,7 +58,8 @@ private:
     void Retry();
 
     STATE m_state = STATE_LOADING;
-    bool m_viewAvailable = false;
+    // Until a view could not be made: the module is loaded with the first view, not the page.
+    bool m_viewAvailable = true;
     QString m_serverName;
     HelpIndexPanel *m_indexPanel = nullptr;
     HelpWebView *m_webView = nullptr;

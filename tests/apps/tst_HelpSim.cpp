@@ -1336,6 +1336,26 @@ private slots:
         QCOMPARE(made, 1);
     }
 
+    // A client without the web view module: the how-to page says so from its first showing,
+    // and Retry stays hidden (nothing to retry).
+    void howToPageWithoutTheModuleSaysSo()
+    {
+        HelpWebView::SetMaker([](QWidget *) -> HelpWebView * { return nullptr; });
+        auto restore = qScopeGuard(
+            [] { HelpWebView::SetMaker([](QWidget *parent) -> HelpWebView * { return new HistoryView(parent); }); });
+        QWidget host;
+        auto *page = new HelpHowToWidget(&host);
+        host.resize(800, 500);
+        host.show();
+        QVERIFY(!page->GetWebView());
+        QCOMPARE(page->GetState(), HelpHowToWidget::STATE_NO_VIEW);
+        QCOMPARE(page->GetStateText(), StrTable::LoadStr(StrTable::helpbrowser_view_unavailable));
+        QVERIFY(!page->GetRetryButton()->isVisible());
+        // A contents failure later does not hide that there is no view.
+        page->ShowState(HelpHowToWidget::STATE_INDEX_FAILED);
+        QCOMPARE(page->GetState(), HelpHowToWidget::STATE_NO_VIEW);
+    }
+
     // A topic open on the how-to page stays open when the source changes: the new source's
     // contents show it, selected.
     void windowSourceKeepsTheTopic()
