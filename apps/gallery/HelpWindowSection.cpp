@@ -85,6 +85,8 @@ HelpAppWidget *Window(QWidget *parent)
 {
     HelpWebView::SetMaker([](QWidget *owner) -> HelpWebView * { return new SheetView(owner); });
     auto *window = new HelpAppWidget(0, nullptr);
+    // The how-to page makes its view when first shown: here, while the sheet's view is the one made.
+    window->GetHowToPage()->MakeWebView();
     HelpWebView::SetMaker(nullptr);
     window->setParent(parent);
     window->setFixedSize(940, 515);

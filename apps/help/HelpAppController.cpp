@@ -1,6 +1,7 @@
 #include "apps/help/HelpAppController.h"
 
 #include <QMap>
+#include <QTimer>
 
 #include "apps/help/HelpHandler.h"
 #include "apps/help/HelpIndexPanel.h"
@@ -44,6 +45,18 @@ void HelpAppController::SetWebView(HelpWebView *view)
     m_webView = view;
     if (m_webView) {
         m_webView->SetZoomFactor(1.0 + 0.25 * m_fontLevel);
+        if (m_pendingUrl.isValid()) {
+            // A turn later: a page asked for right after the view was made (a help button's
+            // topic, a hit) is loaded in its place, not after it (a load cut short by another
+            // costs the engine seconds).
+            QTimer::singleShot(0, this, [this] {
+                if (m_webView && m_pendingUrl.isValid()) {
+                    const QUrl url = m_pendingUrl;
+                    m_pendingUrl = QUrl();
+                    m_webView->LoadUrl(url, true);
+                }
+            });
+        }
     }
 }
 
@@ -162,7 +175,10 @@ void HelpAppController::LoadPageByUrl(const QUrl &url, bool force)
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Load page by url, url = [%s]",
              url.toString().toUtf8().constData());
     if (m_webView) {
+        m_pendingUrl = QUrl();
         m_webView->LoadUrl(url, force);
+    } else {
+        m_pendingUrl = url;
     }
 }
 

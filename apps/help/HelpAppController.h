@@ -35,6 +35,8 @@ public:
     explicit HelpAppController(QObject *parent = nullptr);
     ~HelpAppController() override;
 
+    // The page view, once made: a turn later it loads the page asked for before it was, unless
+    // another page was asked for meanwhile.
     void SetWebView(HelpWebView *view);
     // The tutorial list: each tutorial tree that arrives fills it (the last reply wins).
     void SetTutorialWidget(HelpTutorialWidget *widget);
@@ -125,6 +127,8 @@ private:
     int m_fontLevel = 0;
     int m_loadsPending = 0;
     QString m_initialPageId;
+    // The last page asked for while there was no page view.
+    QUrl m_pendingUrl;
     QString m_onlineBaseUrl;
     QVariantMap m_onlineIndex;
     QVariantMap m_onlineTutorial;

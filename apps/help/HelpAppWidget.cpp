@@ -113,7 +113,6 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
 
     m_controller = new HelpAppController(this);
     m_controller->SetTreeWidget(m_howTo->GetIndexPanel());
-    m_controller->SetWebView(m_howTo->GetWebView());
     m_controller->SetSearchPanel(m_searchPanel);
     m_controller->SetPortalSearchPanel(m_portal->GetSearchPanel());
     m_controller->SetTutorialWidget(m_tutorials);
@@ -127,7 +126,9 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
         m_howTo->SetServerName(GlobalStore::GetServerList()->GetServName(0, true, false));
         m_howTo->ShowState(HelpHowToWidget::STATE_INDEX_FAILED);
     });
-    if (HelpWebView *view = m_howTo->GetWebView()) {
+    // The page view comes with the how-to page's first showing: the controller then loads the
+    // page it was last asked for.
+    connect(m_howTo, &HelpHowToWidget::SigWebViewMade, this, [this](HelpWebView *view) {
         connect(view, &HelpWebView::SigNavigated, this, [this, view](bool ok) {
             if (m_followNextLoad) {
                 m_followNextLoad = false;
@@ -136,7 +137,8 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
                 }
             }
         });
-    }
+        m_controller->SetWebView(view);
+    });
     // A page already shown is not loaded again: it shows at once.
     connect(m_controller, &HelpAppController::SigIndexReady, this, [this] {
         HelpWebView *view = m_howTo->GetWebView();
@@ -436,6 +438,10 @@ void HelpAppWidget::RecordCurrentPage()
 
 void HelpAppWidget::GotoPage(QWidget *page, bool record)
 {
+    if (page == m_howTo) {
+        // Made before the page shows, also in a window not shown yet.
+        m_howTo->MakeWebView();
+    }
     m_stack->setCurrentWidget(page);
     m_searchBox->setVisible(page != m_portal);
     ApplyTitle();

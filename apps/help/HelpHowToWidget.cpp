@@ -17,11 +17,10 @@ HelpHowToWidget::HelpHowToWidget(QWidget *parent) : QWidget(parent)
     body->setContentsMargins(side, 0, side, 12);
     body->setSpacing(0);
     m_indexPanel = new HelpIndexPanel(this);
-    auto *pages = new QWidget(this);
-    auto *stack = new QStackedLayout(pages);
-    stack->setStackingMode(QStackedLayout::StackAll);
-    m_webView = HelpWebView::Create(pages);
-    m_statePage = new QWidget(pages);
+    m_pages = new QWidget(this);
+    m_pagesLayout = new QStackedLayout(m_pages);
+    m_pagesLayout->setStackingMode(QStackedLayout::StackAll);
+    m_statePage = new QWidget(m_pages);
     m_statePage->setAutoFillBackground(true);
     QPalette palette = m_statePage->palette();
     palette.setColor(QPalette::Window,
@@ -38,15 +37,35 @@ HelpHowToWidget::HelpHowToWidget(QWidget *parent) : QWidget(parent)
     column->addWidget(m_retry, 0, Qt::AlignHCenter);
     column->addStretch(1);
     connect(m_retry, &QPushButton::clicked, this, &HelpHowToWidget::Retry);
-    if (m_webView) {
-        stack->addWidget(m_webView);
-        connect(m_webView, &HelpWebView::SigLoaded, this,
-                [this](bool ok) { ShowState(ok ? STATE_PAGE : STATE_PAGE_FAILED); });
-    }
-    stack->addWidget(m_statePage);
+    m_pagesLayout->addWidget(m_statePage);
     body->addWidget(m_indexPanel);
-    body->addWidget(pages, 1);
-    ShowState(m_webView ? STATE_LOADING : STATE_NO_VIEW);
+    body->addWidget(m_pages, 1);
+    ShowState(STATE_LOADING);
+}
+
+HelpWebView *HelpHowToWidget::MakeWebView()
+{
+    if (m_webView || !m_viewAvailable) {
+        return m_webView;
+    }
+    m_webView = HelpWebView::Create(m_pages);
+    if (!m_webView) {
+        m_viewAvailable = false;
+        ShowState(STATE_NO_VIEW);
+        return nullptr;
+    }
+    // Under the state page, which ShowState raises while it shows.
+    m_pagesLayout->insertWidget(0, m_webView);
+    connect(m_webView, &HelpWebView::SigLoaded, this, [this](bool ok) { ShowState(ok ? STATE_PAGE : STATE_PAGE_FAILED); });
+    ShowState(m_state);
+    emit SigWebViewMade(m_webView);
+    return m_webView;
+}
+
+void HelpHowToWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    MakeWebView();
 }
 
 void HelpHowToWidget::SetServerName(const QString &name)
@@ -81,7 +100,7 @@ QString HelpHowToWidget::GetStateText() const
 void HelpHowToWidget::ShowState(STATE state)
 {
     // Without a view nothing else can be shown.
-    m_state = m_webView ? state : STATE_NO_VIEW;
+    m_state = m_viewAvailable ? state : STATE_NO_VIEW;
     m_stateText->setText(GetStateText());
     m_retry->setVisible(m_state == STATE_INDEX_FAILED || m_state == STATE_PAGE_FAILED);
     m_statePage->setVisible(m_state != STATE_PAGE);

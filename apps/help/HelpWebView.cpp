@@ -77,7 +77,7 @@ HelpWebView *HelpWebView::Create(QWidget *parent)
 
 bool HelpWebView::IsAvailable()
 {
-    return HelpWebViewFile::Factory() != nullptr;
+    return HelpWebViewFile::InstalledMaker() || HelpWebViewFile::Factory() != nullptr;
 }
 
 bool HelpWebView::IsCertificateAccepted(const QUrl &url, const QSslCertificate &presented,

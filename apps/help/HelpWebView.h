@@ -26,6 +26,7 @@ public:
     // null returns to the module.
     using Maker = HelpWebView *(*)(QWidget *parent);
     static void SetMaker(Maker maker);
+    // Whether Create makes views (a program's maker, or the module loaded).
     static bool IsAvailable();
 
     // Whether a page of `url` may load over `presented`, which did not verify: only from the

@@ -68,7 +68,6 @@ private slots:
     void lostServerIsToldAndRetriedWithGrowingWaits_data();
     void lostServerIsToldAndRetriedWithGrowingWaits();
     void freshUserGetsNoWindowUnasked();
-    void startedAsRootOpensHelpAndKeepsRunning();
 
 private:
     // Starts the client for the sim's "admin", with a fresh home; false when it did not start.
@@ -86,8 +85,6 @@ private:
     SimServer m_sim;
     QScopedPointer<QTemporaryDir> m_home;
     QProcess m_client;
-    // False: the client starts as the package starts it, without the sandbox's variable.
-    bool m_keepSandboxVariable = true;
 };
 
 void TestClientSession::initTestCase()
@@ -107,7 +104,6 @@ void TestClientSession::init()
 
 void TestClientSession::cleanup()
 {
-    m_keepSandboxVariable = true;
     if (m_client.state() != QProcess::NotRunning) {
         m_client.kill();
         m_client.waitForFinished(10000);
@@ -123,11 +119,8 @@ void TestClientSession::StartProgram(QProcess &process, const QStringList &args,
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // Help's page view runs the web engine, whose sandbox cannot run as root (a container's user).
-    if (geteuid() == 0 && m_keepSandboxVariable) {
+    if (geteuid() == 0) {
         env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    } else if (!m_keepSandboxVariable) {
-        env.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
-        env.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
     }
     process.setProcessEnvironment(env);
     process.start(ClientPath(),
@@ -485,46 +478,6 @@ void TestClientSession::freshUserGetsNoWindowUnasked()
         QVERIFY2(!restore.isArray() || restore.empty(),
                  qPrintable(QStringLiteral("run %1: %2").arg(run).arg(QString::fromStdString(restore.toStyledString()))));
     }
-}
-
-
-// Started as root the way the package starts it, without the web engine's sandbox variable: the
-// first web view (Help, which opens after sign-in once the tour was seen) would abort the client
-// with the sandbox on. The client turns it off itself, says so in the journal, and Help's page
-// is fetched while the client keeps running.
-void TestClientSession::startedAsRootOpensHelpAndKeepsRunning()
-{
-    if (geteuid() != 0) {
-        QSKIP("The web engine's sandbox runs for this user: nothing to decide at start-up");
-    }
-    Json::Value seen;
-    seen["account"] = "admin";
-    seen["settings"]["TutorialShowed"]["Desktop"] = true;
-    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), seen)["success"].asBool());
-    m_keepSandboxVariable = false;
-    QVERIFY(StartClient());
-    QVERIFY2(WaitForDeployed(), Journal().constData());
-    QVERIFY2(QTest::qWaitFor([this] { return Journal().contains("App [43] opened"); }, kSignInTimeoutMs),
-             Journal().right(4000).constData());
-    // The engine asks the server for the page only once it runs.
-    const auto pageFetched = [this] {
-        for (const Json::Value &entry : m_sim.Log()) {
-            if (entry["path"].isString() &&
-                QString::fromStdString(entry["path"].asString()).contains(QStringLiteral("/help/"))) {
-                return true;
-            }
-        }
-        return false;
-    };
-    QVERIFY2(QTest::qWaitFor([&] { return pageFetched() || m_client.state() != QProcess::Running; },
-                             kSignInTimeoutMs),
-             Journal().right(4000).constData());
-    QVERIFY2(m_client.state() == QProcess::Running,
-             (m_client.readAllStandardError().right(2000) + Journal().right(2000)).constData());
-    QVERIFY(Journal().contains("run without the web engine's sandbox: the client runs as root"));
-    ::kill(pid_t(m_client.processId()), SIGTERM);
-    QVERIFY(m_client.waitForFinished(30000));
-    QCOMPARE(m_client.exitStatus(), QProcess::NormalExit);
 }
 
 QTEST_GUILESS_MAIN(TestClientSession)

@@ -28,6 +28,7 @@
 
 #include "apps/camera/capability/DpCameraSelector.h"
 #include "apps/joystick/SdlLib.h"
+#include "apps/help/HelpHowToWidget.h"
 #include "apps/help/HelpWebView.h"
 #include "apps/homemode/HomeModeMapView.h"
 #include "apps/notification/NotifyGmailLogin.h"
@@ -366,6 +367,9 @@ void TestStartUpLibraries::qtWebEngineOnlyInTheSignInModule()
     QVERIFY(IsMapped("libQt5WebEngineWidgets"));
     // So does the help window's page view, in a module of its own (its view is not made here: that
     // would start the engine).
+    QVERIFY(MappedPaths("libvantory_apps_helpview").isEmpty());
+    // Nor does a help window's how-to page before it first shows (a window opening on its portal).
+    delete new HelpHowToWidget();
     QVERIFY(MappedPaths("libvantory_apps_helpview").isEmpty());
     QVERIFY(HelpWebView::IsAvailable());
     QCOMPARE(MappedPaths("libvantory_apps_helpview").size(), 1);

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QStandardItem>
 #include <QStandardItemModel>
-#include <QStyleOption>
 #include <QUuid>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -101,10 +100,6 @@ CamGroupCamSelectWidget::CamGroupCamSelectWidget(QWidget *parent, SRC_LIST_MODE 
             &CamGroupCamSelectWidget::SlotBtnRightArrowClicked);
     connect(m_selectedList, QOverload<const QStringList &>::of(&SelectedCamListWidget::SigRemoveCamItems), this,
             &CamGroupCamSelectWidget::SlotRemoveSelectedCamItem);
-
-    // The background follows blTransparentBg, read when the widget is polished.
-    setStyleSheet(QStringLiteral("CamGroupCamSelectWidget{background-color: #E3E6E8;}"
-                                 "CamGroupCamSelectWidget[blTransparentBg=\"true\"]{background-color: transparent;}"));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -359,12 +354,18 @@ void CamGroupCamSelectWidget::SlotUpdateBtnLeftArrow(const QItemSelection &, con
     m_leftArrow->setEnabled(!m_selectedList->GetListView()->GetSelectedIndexes().isEmpty());
 }
 
+void CamGroupCamSelectWidget::SetTransparentBg(bool transparent)
+{
+    m_transparentBg = transparent;
+    update();
+}
+
 void CamGroupCamSelectWidget::paintEvent(QPaintEvent *)
 {
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    // A plain fill: a sheet of the picker's own would be matched again for every widget in it.
+    if (!m_transparentBg) {
+        QPainter(this).fillRect(rect(), QColor(0xE3, 0xE6, 0xE8));
+    }
 }
 
 void CamGroupCamSelectWidget::showEvent(QShowEvent *event)

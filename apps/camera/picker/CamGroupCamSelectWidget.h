@@ -61,7 +61,7 @@ public:
     SelectedCamListWidget *GetSelectedCamListWidget() const { return m_selectedList; }
     BorvSrcListWidget *GetCamSrcListWidget() const { return m_srcList; }
     void SetEnabled(bool enabled);
-    void SetTransparentBg(bool transparent) { m_transparentBg = transparent; }
+    void SetTransparentBg(bool transparent);
     bool IsTransparentBg() const { return m_transparentBg; }
     virtual QString GetSortValue(QTreeWidgetItem *item);
     // The name of a camera's server as the rows show it (the local host's text for the host).

@@ -128,6 +128,8 @@ private slots:
     void maskFromSetEnabled();
     void rowRoles_data();
     void rowRoles();
+    void background_data();
+    void background();
 
 private:
     CamGroupCamSelectWidget *MakePicker();
@@ -565,6 +567,29 @@ void tst_CamPicker::rowRoles()
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(roles.value(it.key()), it.value());
     QCOMPARE(row->flags(), QStandardItem(QString()).flags());
+}
+
+// The picker's own grey behind its lists, or what lies under it once it is made transparent
+// (here after it showed).
+void tst_CamPicker::background_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<QColor>("corner");
+    QTest::newRow("opaque") << false << QColor(0xE3, 0xE6, 0xE8);
+    QTest::newRow("transparent") << true << QColor(Qt::magenta);
+}
+
+void tst_CamPicker::background()
+{
+    QFETCH(bool, transparent);
+    QFETCH(QColor, corner);
+    m_picker->SetTransparentBg(transparent);
+    QImage image(m_picker->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    m_picker->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Inside the picker's margin, clear of both lists.
+    QCOMPARE(image.pixelColor(4, 4), corner);
+    QCOMPARE(image.pixelColor(m_picker->width() - 5, m_picker->height() - 5), corner);
 }
 
 QTEST_MAIN(tst_CamPicker)

@@ -269,9 +269,10 @@ class TestHelpSim : public QObject
                (online ? controller->IsOnlineReady() : controller->IsOfflineReady());
     }
 
+    // The how-to page's view, made now if the page has not shown yet (as its first showing does).
     static HistoryView *View(HelpAppWidget *window)
     {
-        return static_cast<HistoryView *>(window->GetHowToPage()->GetWebView());
+        return static_cast<HistoryView *>(window->GetHowToPage()->MakeWebView());
     }
 
 private slots:
@@ -975,7 +976,8 @@ private slots:
     // The window's page switches and history: each row a run of steps ("howto" the portal's
     // how-to entry, "home", "tutorial" the portal's tutorial entry, "item:<id>" a tutorial link,
     // "page:<id>" a contents page clicked, "prev", "next"), then the page shown, the buttons, the
-    // entries kept and the page view's address.
+    // entries kept and the page view's address (none: the how-to page never showed and has made no
+    // view, which, made, shows the contents' home page).
     void windowHistory_data()
     {
         QTest::addColumn<QString>("steps");
@@ -1061,7 +1063,11 @@ private slots:
         QCOMPARE(window->GetPrevButton()->isEnabled(), prev);
         QCOMPARE(window->GetNextButton()->isEnabled(), next);
         QCOMPARE(window->GetHistoryCount(), entries);
-        QVERIFY2(View(window)->current.path().endsWith(address), qPrintable(View(window)->current.toString()));
+        if (address.isEmpty()) {
+            QVERIFY(!window->GetHowToPage()->GetWebView());
+            address = QStringLiteral("vtryc_desktop.html");
+        }
+        QVERIFY(QTest::qWaitFor([&] { return View(window)->current.path().endsWith(address); }, kWaitMs));
         // The search box is the how-to page's and the tutorial list's, not the portal's.
         QCOMPARE(window->GetSearchBox()->isVisibleTo(window), page != QLatin1String("portal"));
         delete window;
@@ -1265,6 +1271,89 @@ private slots:
         QCOMPARE(int(Requests().size()), sent);
         QVERIFY(window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->isChecked());
         delete window;
+    }
+
+    // A header's help button on a window that opened on its portal, the contents in: the how-to
+    // page's view, made for it, loads the topic alone, not the contents' home page first (a load
+    // cut short by the next costs the engine seconds).
+    void helpButtonLoadsItsTopicAlone()
+    {
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        QVERIFY(!window->GetHowToPage()->GetWebView());
+        window->SlotHowTo();
+        window->LoadPageById(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
+        QTest::qWait(50);
+        QCOMPARE(View(window)->pages.size(), 1);
+        QVERIFY2(View(window)->current.path().endsWith(QLatin1String("Camera/camera.html")),
+                 qPrintable(View(window)->current.toString()));
+        delete window;
+    }
+
+    // A window shown on its portal makes no page view; the how-to page makes one as it first
+    // shows, which then shows the contents' home page, and keeps it when shown again.
+    void howToViewMadeWhenFirstShown()
+    {
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitFor([&] { return window->isVisible(); }, kWaitMs));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->GetCurrentPage(), window->GetPortal());
+        QVERIFY(!window->GetHowToPage()->GetWebView());
+        QTest::mouseClick(window->GetPortal()->GetHowToButton(), Qt::LeftButton);
+        auto *made = static_cast<HistoryView *>(window->GetHowToPage()->GetWebView());
+        QVERIFY(made);
+        QVERIFY(made->isVisible());
+        QVERIFY2(QTest::qWaitFor([&] { return made->current.path().endsWith(QLatin1String("vtryc_desktop.html")); },
+                                 kWaitMs),
+                 qPrintable(made->current.toString()));
+        QTest::mouseClick(window->GetHomeButton(), Qt::LeftButton);
+        QCOMPARE(window->GetCurrentPage(), window->GetPortal());
+        QTest::mouseClick(window->GetPortal()->GetHowToButton(), Qt::LeftButton);
+        QCOMPARE(window->GetHowToPage()->findChildren<HelpWebView *>(), QList<HelpWebView *>{made});
+        delete window;
+    }
+
+    // The how-to page alone: no view while it has not shown, one at its first showing, with the
+    // loading words over it until a page loads.
+    void howToPageMakesItsViewAtItsFirstShowing()
+    {
+        QWidget host;
+        auto *page = new HelpHowToWidget(&host);
+        host.resize(800, 500);
+        QVERIFY(!page->GetWebView());
+        QCOMPARE(page->GetState(), HelpHowToWidget::STATE_LOADING);
+        int made = 0;
+        connect(page, &HelpHowToWidget::SigWebViewMade, page, [&] { ++made; });
+        host.show();
+        QCOMPARE(made, 1);
+        QVERIFY(page->GetWebView());
+        QCOMPARE(page->GetState(), HelpHowToWidget::STATE_LOADING);
+        QVERIFY(!page->GetStateText().isEmpty());
+        host.hide();
+        host.show();
+        QCOMPARE(made, 1);
+    }
+
+    // A client without the web view module: the how-to page says so from its first showing,
+    // and Retry stays hidden (nothing to retry).
+    void howToPageWithoutTheModuleSaysSo()
+    {
+        HelpWebView::SetMaker([](QWidget *) -> HelpWebView * { return nullptr; });
+        auto restore = qScopeGuard(
+            [] { HelpWebView::SetMaker([](QWidget *parent) -> HelpWebView * { return new HistoryView(parent); }); });
+        QWidget host;
+        auto *page = new HelpHowToWidget(&host);
+        host.resize(800, 500);
+        host.show();
+        QVERIFY(!page->GetWebView());
+        QCOMPARE(page->GetState(), HelpHowToWidget::STATE_NO_VIEW);
+        QCOMPARE(page->GetStateText(), StrTable::LoadStr(StrTable::helpbrowser_view_unavailable));
+        QVERIFY(!page->GetRetryButton()->isVisible());
+        // A contents failure later does not hide that there is no view.
+        page->ShowState(HelpHowToWidget::STATE_INDEX_FAILED);
+        QCOMPARE(page->GetState(), HelpHowToWidget::STATE_NO_VIEW);
     }
 
     // A topic open on the how-to page stays open when the source changes: the new source's
