@@ -32,9 +32,11 @@ constexpr int kSignInTimeoutMs = 120000;
 // cell's video in the live view maximised in it.
 const QPoint kLiveViewShortcut(88, 107);
 const QRect kFirstCellVideo(340, 100, 420, 240);
-// The Alerts box's title (the box may start collapsed when the column is short), its "Alert Panel" button, a point of the panel's title bar and its first card's
-// snapshot once the panel shows.
-const QPoint kAlertsTitle(49, 295);
+// The Alerts box's title below the Layouts box, which is open from the window's opening (the
+// Alerts box starts collapsed in a column this short, and opening it closes the Layouts box), its
+// "Alert Panel" button, a point of the panel's title bar and its first card's snapshot once the
+// panel shows.
+const QPoint kAlertsTitle(49, 416);
 const QPoint kAlertPanelButton(60, 362);
 const QRect kAlertPanelTitle(420, 86, 40, 8);
 const QRect kFirstAlertSnapshot(345, 115, 150, 110);

@@ -23,10 +23,9 @@ namespace {
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 
-// Places in the main dialog at scale 1: the desktop's Live View shortcut, Live View's Layouts box
-// title, its layout list and its e-map button.
+// Places in the main dialog at scale 1: the desktop's Live View shortcut, Live View's layout list
+// and its e-map button.
 const QPoint kLiveViewShortcut(88, 107);
-const QPoint kLayoutsTitle(58, 271);
 const QPoint kLayoutList(160, 340);
 const QPoint kEmapButton(88, 378);
 const QRect kClock(0, 580, 210, 80);
@@ -80,12 +79,11 @@ void TestRunClientEmap::viewerFromTheLiveView()
     const ScreenWatch screen(xvfb.Display(), xvfb.Whole(),
                              {QRect(at(kClock.topLeft()), kClock.size() * scale)});
 
-    // Live View, its Layouts box open and the layout with an e-map chosen by its first letter.
-    // Its left column stands still while the default layout's video plays.
+    // Live View, its Layouts box open from its opening, and the layout with an e-map chosen by
+    // its first letter. Its left column stands still while the default layout's video plays.
     const ScreenWatch column(xvfb.Display(), QRect(at(kLeftColumn.topLeft()), kLeftColumn.size() * scale));
     QVERIFY(column.After([&] { return XvfbDisplay::Click(at(kLiveViewShortcut)); }, "Live View's left column",
                          ScreenWatch::kLoadSettleMs));
-    QVERIFY(column.After([&] { return XvfbDisplay::Click(at(kLayoutsTitle)); }, "the Layouts box open"));
     QVERIFY(column.After([&] { return XvfbDisplay::Click(at(kLayoutList)); }, "the layout list open"));
     QVERIFY(column.After([] { return XvfbDisplay::PressKeys({"D", "Return"}); }, "Door I/O chosen"));
     QVERIFY(screen.Still("the Door I/O layout shown", ScreenWatch::kLoadSettleMs));
