@@ -38,10 +38,8 @@ WIZARD_VALIDATE_RESULT IpSpeakerServerSelectPage::ValidatePage()
 {
     const int crvId = m_table->GetSelectedCrvId();
     if (crvId < 0) {
-        m_lastMsg = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_select_server_alert),
-                                              ICON_TYPE_NONE, MSG_BTNS_OK);
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_NOTICE, "No server selected");
-        return VALIDATE_ERROR_SHOWN;
+        m_table->RefuseNoChoice();
+        return VALIDATE_STAY;
     }
     emit SigFieldChanged(QStringLiteral("crvId"), crvId);
     return VALIDATE_PASS;

@@ -2,8 +2,8 @@
 // The add speaker wizard's first step on a central host: the server that gets the new speaker
 // (the host or one of its recording servers), in a server table refreshed each time the step is
 // entered (masked "Loading..." meanwhile; a failed refresh says "The operation failed."). Next
-// without a chosen server says "Please select a server." and stays; else the server's id goes to
-// the wizard field "crvId". GUI thread only.
+// without a chosen server says "Please select a server." in the status line and stays, the table
+// focused; else the server's id goes to the wizard field "crvId". GUI thread only.
 
 #include <QPointer>
 

@@ -13,6 +13,10 @@
 #include "strings/StrTable.h"
 #include "widget/input/BorvFieldReason.h"
 #include "widget/input/BorvInvalidField.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvWizard.h"
 
 // The note that shows in inWindow's window (or would show: a window a test never shows keeps its
 // note hidden with it), or null.
@@ -58,6 +62,13 @@ inline QString RefusalShown(const QWidget *inWindow)
         return QString();
     }
     return BorvInvalidField::NameOf(note->GetField()) + QStringLiteral(": ") + note->text();
+}
+
+// What the status line of wizard's bottom bar says; empty while it is hidden.
+inline QString WizardStatus(const BorvWizard *wizard)
+{
+    const BorvStatusWidget *status = wizard->GetBottomBar()->GetStatusWidget();
+    return status->isHidden() ? QString() : status->GetTextLabel()->GetCompleteText();
 }
 
 // The status text of a refusal whose form gives no words of its own.

@@ -11,7 +11,8 @@
 // and one that matches nothing leaves the category frame with empty counts; the "History" tab lists the
 // servers (a central host) and, the host entered, its port events by date; "Archive Settings" shows the
 // host's rotation rules; back on the list, Add opens the add wizard, whose Next with no server chosen is
-// refused ("Please select a server.", read), and Cancel closes it. At scale 1 and 2. With
+// refused in its status line ("Please select a server.", no box over the server table), and Cancel
+// closes it. At scale 1 and 2. With
 // VANTORY_SCREENSHOT_DIR set, the screen is saved as iomodule-menu, iomodule-list, iomodule-expanded,
 // iomodule-sorted, iomodule-enable-menu, iomodule- enabled, iomodule-delete-question, iomodule-deleted,
 // iomodule-editor, iomodule-editor-saved, iomodule- editor-ports, iomodule-search, iomodule-search-picked,
@@ -76,11 +77,12 @@ const QPoint kHistoryTab(164, 45);
 const QPoint kArchiveTab(275, 45);
 const QPoint kAddButton(46, 90);
 // On the history's server layer (a central host): the host's entry. The add wizard's Next and
-// Cancel.
+// Cancel, its status line (left of the buttons) and the middle of its server table.
 const QPoint kHistoryHost(73, 133);
 const QPoint kWizardNext(709, 490);
 const QPoint kWizardCancel(798, 490);
-const QPoint kRefusedOk(469, 281);
+const QRect kWizardStatus(85, 478, 300, 24);
+const QRect kServerTableMiddle(320, 220, 300, 120);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 bool Type(const QList<const char *> &keys)
@@ -252,10 +254,16 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     QVERIFY(screen.After(press(in(kFromTopLeft, kListTab)), "the list again"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add wizard", ScreenWatch::kLoadSettleMs));
     shot("add-wizard");
-    // Next with no server chosen is refused on the page; Cancel closes the wizard.
+    // Next with no server chosen is refused on the page: the status line holds the warning sign
+    // and its red text, and no box covers the table. Cancel closes the wizard.
+    auto wizardPlace = [&](const QRect &offset) { return QRect(centred(offset.topLeft()), offset.size()); };
+    const QImage statusBefore = grab(wizardPlace(kWizardStatus));
+    const QImage tableBefore = grab(wizardPlace(kServerTableMiddle));
     QVERIFY(screen.After(press(centred(kWizardNext)), "the step refused"));
     shot("add-refused");
-    QVERIFY(screen.After(press(centred(kRefusedOk)), "the refusal read"));
+    QVERIFY(RunClientSession::VividShare(grab(wizardPlace(kWizardStatus))) >
+            RunClientSession::VividShare(statusBefore) + 0.01);
+    QVERIFY(!ScreenWatch::Differs(grab(wizardPlace(kServerTableMiddle)), tableBefore));
     QVERIFY(screen.After(press(centred(kWizardCancel)), "the wizard closed", ScreenWatch::kLoadSettleMs));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -35,9 +35,8 @@ WIZARD_VALIDATE_RESULT ImportServerSelector::ValidatePage()
 {
     const int crvId = m_table->GetSelectedCrvId();
     if (crvId < 0) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_select_server_alert), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
-        return VALIDATE_ERROR_SHOWN;
+        m_table->RefuseNoChoice();
+        return VALIDATE_STAY;
     }
     emit SigFieldChanged(QStringLiteral("camServerId"), crvId);
     return VALIDATE_PASS;

@@ -1,8 +1,9 @@
 #pragma once
 // The server page of the camera import wizard, shown only on a central-management host: the
 // recording server that receives the cameras (the local host or a recording server). The table
-// loads once per wizard; validation puts the chosen id into the field "camServerId". GUI thread
-// only.
+// loads once per wizard; Next without a chosen server says "Please select a server." in the
+// status line and stays, the table focused; else the chosen id goes into the field
+// "camServerId". GUI thread only.
 
 #include "apps/camera/picker/ServerTable.h"
 #include "widget/window/BorvWizardPage.h"

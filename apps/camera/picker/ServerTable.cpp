@@ -13,6 +13,7 @@
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/itemview/BorvTableDelegate.h"
 
 namespace ServerTableFile {
@@ -280,6 +281,12 @@ int ServerTable::GetSelectedCrvId() const
             return index.data(ROLE_CRV_ID).toInt();
     }
     return -1;
+}
+
+void ServerTable::RefuseNoChoice()
+{
+    BorvInvalidField::ShowStatus(this, StrTable::LoadStr(StrTable::camera_select_server_alert));
+    setFocus(Qt::OtherFocusReason);
 }
 
 int ServerTable::GetAvailDevCount() const

@@ -3,7 +3,8 @@
 // recording servers of a central-management host. Each row starts with a radio-button icon;
 // clicking an enabled row selects it. The add wizards' server page, the camera import wizard
 // and the camera migration wizard (which derives its own enabling rule) use it: the owner calls
-// Refresh when its page is shown and reads the choice with GetSelectedCrvId.
+// Refresh when its page is shown, reads the choice with GetSelectedCrvId and refuses a Next
+// without one with RefuseNoChoice.
 //
 // Refresh emits SigBeforeRefresh, rebuilds every row (the local host first, then the recording
 // servers of "BORV.Vantory.CMS.SlavedsList" "Load" whose "status" and "slave_mode" are both 0)
@@ -70,6 +71,9 @@ public:
     void Refresh();
     // -1 when no enabled row is selected, else the selected row's server id.
     int GetSelectedCrvId() const;
+    // A wizard's Next with no server chosen: "Please select a server." in the status line of the
+    // window, the table focused for the choice (no box over it).
+    void RefuseNoChoice();
     // The selected row's role 258; -1 when none is selected.
     int GetAvailDevCount() const;
     // Enabled sets the items' enabled and editable flags, disabled clears both (and the

@@ -7,7 +7,6 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/input/BorvInvalidField.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWizard.h"
@@ -66,9 +65,7 @@ WIZARD_VALIDATE_RESULT ServerSelectPage::ValidatePage()
     using namespace ServerSelectPageFile;
     const int crvId = m_table->GetSelectedCrvId();
     if (crvId < 0) {
-        // Said in the status line, the table ready for the choice: a box would cover it.
-        BorvInvalidField::ShowStatus(this, StrTable::LoadStr(StrTable::camera_select_server_alert));
-        m_table->setFocus(Qt::OtherFocusReason);
+        m_table->RefuseNoChoice();
         return VALIDATE_STAY;
     }
     if (crvId > 0) {

@@ -1,11 +1,12 @@
 // The camera import and export wizards end to end against the simulator, opened by the camera
 // list's Import and Export, every request checked in the simulator's log. Import: the page order
 // with and without a central-management host, the shared folder and file defaults, the page
-// validations, the import table (quotas cut to the share's space, a share the list does not
-// name keeping the file's quota, the Netatmo address, greyed quotas), the quota editor opened on
-// hover and its limits, the records returned in file order whatever the sorting, the import
-// request, error 407 closing the wizard and other errors keeping it. Export: the name's refused
-// characters, the overwrite question, the free-space check and the cameras in the picker's order.
+// validations (the server page's Next without a server refused in the status line), the import
+// table (quotas cut to the share's space, a share the list does not name keeping the file's
+// quota, the Netatmo address, greyed quotas), the quota editor opened on hover and its limits,
+// the records returned in file order whatever the sorting, the import request, error 407 closing
+// the wizard and other errors keeping it. Export: the name's refused characters, the overwrite
+// question, the free-space check and the cameras in the picker's order.
 
 #include <QComboBox>
 #include <QMouseEvent>
@@ -37,6 +38,7 @@
 #include "store/BorvDevInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -75,6 +77,7 @@ private slots:
     void importPageOrder();
     void importFolderDefaults();
     void importValidations();
+    void importNextWithoutServer();
     void importTableRows();
     void quotaEditorOnHover();
     void quotaLimits_data();
@@ -347,6 +350,31 @@ void tst_CamArchiveWizardsSim::importValidations()
         box->close();
     QCOMPARE(cameras->ValidatePage(), VALIDATE_ERROR_SHOWN);
     QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select)));
+}
+
+void tst_CamArchiveWizardsSim::importNextWithoutServer()
+{
+    // On a central host the server page refuses a Next without a chosen server in the status
+    // line, the table focused for the choice; no box covers it and nothing is asked of the server.
+    SignIn(true);
+    CamImportWizard *wizard = OpenImport();
+    QVERIFY(wizard);
+    Click(wizard, BOTTOM_BTN_NEXT);
+    auto *page = qobject_cast<ImportServerSelector *>(wizard->CurrentPage());
+    QVERIFY(page);
+    ServerTable *servers = page->GetServerTable();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking() && servers->rowCount() > 1, kWaitMs);
+    QCOMPARE(servers->GetSelectedCrvId(), -1);
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(page));
+    QCOMPARE(WizardStatus(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    QTRY_VERIFY_WITH_TIMEOUT(servers->hasFocus(), kWaitMs);
+    QVERIFY(VisibleWidgets<BorvMsgWidget>().isEmpty());
+    QCOMPARE(Requests("BORV.Vantory.Camera.Import", "ArchiveCamEnum").size(), 0);
+    // Chosen now, the same Next goes on.
+    servers->selectRow(1);
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QVERIFY(qobject_cast<ImportCamSelector *>(wizard->CurrentPage()));
 }
 
 void tst_CamArchiveWizardsSim::importTableRows()

@@ -844,9 +844,12 @@ void tst_IOModuleListSim::wizardAddsAModule()
     QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetServerPage()));
     ServerTable *servers = wizard->GetServerPage()->GetTable();
     QTRY_VERIFY_WITH_TIMEOUT(servers->rowCount() >= 2, kWaitMs);
+    // No server chosen: said in the status line, the table focused for the choice, no box.
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(OpenBox(), kWaitMs);  // no server chosen
-    OpenBox()->GetButton(MSG_BTN_OK)->click();
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetServerPage()));
+    QCOMPARE(WizardStatus(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    QTRY_VERIFY_WITH_TIMEOUT(servers->hasFocus(), kWaitMs);
+    QVERIFY(!OpenBox());
     int lobbyNvr = -1;
     for (int row = 0; row < servers->rowCount(); ++row) {
         if (servers->item(row, SERVER_COL_RADIO)->data(ServerTable::ROLE_CRV_ID).toInt() == 3) {

@@ -19,7 +19,8 @@
 // reload), a name taken refused and named, a refused save said and the input kept, Cancel with a
 // change asking first. The speaker editor: a speaker found by the LAN search (three polls) and
 // added through the "Add Speaker Wizard" (its
-// connection test failing and passing, the password decrypted by the server) and edited in its
+// connection test failing and passing, the password decrypted by the server; on a central host
+// its server step refusing a Next without a server in the status line) and edited in its
 // edit window (the capability reply taking the values as unchanged, a refused save said and the
 // input kept, a saved one applied and retitled, a search result of another model taking its
 // capabilities and resetting the audio settings). The broadcast tab (index 1, built when first
@@ -81,6 +82,7 @@
 #include "apps/ipspeaker/IpSpeakerSearchWin.h"
 #include "apps/ipspeaker/IpSpeakerSearcher.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
+#include "apps/ipspeaker/IpSpeakerServerSelectPage.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
 #include "desktop/AppSignaler.h"
@@ -164,6 +166,7 @@ private slots:
     void groupEditorSavesAndListReloadsOnce();
     void groupPickerListsTheSpeakers();
     void speakerAddedTestedAndEdited();
+    void speakerAddNextWithoutServer();
     void speakerSaveRefusals_data();
     void speakerSaveRefusals();
     void broadcastTabListsChangesAndDeletes();
@@ -175,9 +178,10 @@ private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
     // camera: a control of /__sim/camdetail sent with it.
     // script: scripted replies (POST /__sim/script) in place from the sign-in on, when not null.
+    // cmsHost: the host signed in to is a central host.
     IpSpeakerListWidget *SignInAndOpen(const char *control = "{\"fleet\": true}",
                                        const char *account = "admin", const char *camera = nullptr,
-                                       const Json::Value &script = Json::Value());
+                                       const Json::Value &script = Json::Value(), bool cmsHost = false);
     void Close();
     Json::Value Control(const QString &path, const char *json);
     Json::Value SimState()
@@ -268,10 +272,11 @@ static int CamerasShown(IpSpeakerListWidget *list, const QList<int> &ids)
 }
 
 IpSpeakerListWidget *tst_IpSpeakerListSim::SignInAndOpen(const char *control, const char *account,
-                                                         const char *camera, const Json::Value &script)
+                                                         const char *camera, const Json::Value &script,
+                                                         bool cmsHost)
 {
     Close();
-    RecSimSession::SignIn(m_sim, account, false);
+    RecSimSession::SignIn(m_sim, account, cmsHost);
     if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
         return nullptr;
     }
@@ -1456,6 +1461,39 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
 
 // A speaker's Save the server refuses: the words its code has, "The operation failed." for a code
 // without any; the window stays with the edit.
+void tst_IpSpeakerListSim::speakerAddNextWithoutServer()
+{
+    // On a central host the wizard starts on the server step: a Next without a chosen server is
+    // refused in the status line, the table focused for the choice, and no box covers it.
+    IpSpeakerListWidget *list = SignInAndOpen("{\"fleet\": true}", "admin", nullptr, Json::Value(), true);
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(SelectEntry("-1"));
+    list->GetAddButton()->click();
+    QPointer<IpSpeakerAddWizard> wizard = qobject_cast<IpSpeakerAddWizard *>(list->GetLastEditor());
+    QVERIFY(wizard);
+    QCOMPARE(wizard->GetHistory(), QList<int>{IPSPEAKER_PAGE_SERVER});
+    IpSpeakerServerSelectPage *page = wizard->GetPageMgr()->GetBuiltServerPage();
+    QVERIFY(page);
+    ServerTable *servers = page->GetTable();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking() && servers->rowCount() > 1, kWaitMs);
+    QCOMPARE(servers->GetSelectedCrvId(), -1);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory(), QList<int>{IPSPEAKER_PAGE_SERVER});
+    QCOMPARE(WizardStatus(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    QTRY_VERIFY_WITH_TIMEOUT(servers->hasFocus(), kWaitMs);
+    QVERIFY(!page->GetLastMessage());
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        QVERIFY(!qobject_cast<BorvMsgWidget *>(widget) || !widget->isVisible());
+    }
+    // Chosen now, the same Next goes on to the information step.
+    servers->selectRow(1);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory(), (QList<int>{IPSPEAKER_PAGE_SERVER, IPSPEAKER_PAGE_INFO}));
+    wizard->deleteLater();
+    QTRY_VERIFY(!wizard);
+}
+
 void tst_IpSpeakerListSim::speakerSaveRefusals_data()
 {
     QTest::addColumn<int>("code");
