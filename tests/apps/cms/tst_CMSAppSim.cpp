@@ -2429,6 +2429,9 @@ void tst_CMSAppSim::appPanelFollowsSelection()
     List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
     QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
     CMSAppPanel *panel = List()->GetAppPanel();
+    // The tab's empty view shows no icon: they are made with the first single selection.
+    QVERIFY(panel->GetIcons().isEmpty());
+    QVERIFY(panel->GetPanelWidget()->isHidden());
     auto shown = [panel](BORV_APP app) { return !panel->GetIcon(app)->isHidden(); };
     auto usable = [panel] { return panel->GetIcon(APP_NOTIFICATION)->isEnabled(); };
     // Server 6: its add-on list shows Lumenbox, time lapse and client management, not the door
