@@ -1,6 +1,5 @@
 #include "apps/appcenter/AppCntrCategPage.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "apps/appcenter/AppCntrGroup.h"
@@ -62,57 +61,44 @@ QList<AppCntrGroup *> AppCntrCategPage::GetGroups() const
 
 void AppCntrCategPage::SlotUpdateStatus()
 {
-    m_stale.clear();
-    const QList<AppCntrGroup *> groups = GetGroups();
-    for (AppCntrGroup *group : groups) {
-        group->UpdateItemList();
+    // Groups not made yet stay so: they read the records when they are made.
+    for (AppCntrGroup *group : GetGroups()) {
+        if (!m_stale.contains(group)) {
+            Refresh(group);
+        }
     }
-    for (AppCntrGroup *group : groups) {
+}
+
+void AppCntrCategPage::Refresh(AppCntrGroup *group)
+{
+    if (!group->UpdateItemList()) {
         group->UpdateItemStatus();
     }
 }
 
-bool AppCntrCategPage::UpdateGroups(const QList<AppCntrGroup *> &groups)
+void AppCntrCategPage::MakeStaleGroups()
 {
-    bool rebuilt = false;
-    for (AppCntrGroup *group : groups) {
+    for (AppCntrGroup *group : {m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup}) {
         if (m_stale.remove(group)) {
-            group->UpdateItemList();
-            group->UpdateItemStatus();
-            rebuilt = true;
+            Refresh(group);
         }
     }
-    return rebuilt;
 }
 
-void AppCntrCategPage::SlotUpdateStatusInTurns()
+void AppCntrCategPage::SlotUpdateRunningGroups()
 {
     for (AppCntrGroup *group : {m_updateGroup, m_runningGroup}) {
-        group->UpdateItemList();
-        group->UpdateItemStatus();
+        Refresh(group);
     }
     m_stale = {m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup};
-    UpdateNextGroupLater();
-}
-
-void AppCntrCategPage::UpdateNextGroupLater()
-{
-    QTimer::singleShot(0, this, [this]() {
-        for (AppCntrGroup *group : {m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup}) {
-            if (UpdateGroups({group})) {
-                UpdateNextGroupLater();
-                return;
-            }
-        }
-    });
 }
 
 void AppCntrCategPage::SlotFilterTag(APPLICATION_TAG Tag, const QString &strKeyword)
 {
     const bool running = Tag == APPLICATION_TAG_ENABLED;
-    // A group not made yet (SlotUpdateStatusInTurns) is made before it is asked what it shows.
-    if (!running && !m_stale.isEmpty()) {
-        UpdateGroups({m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup});
+    // The catalogue groups are made when a tab or a search first shows them.
+    if (!running) {
+        MakeStaleGroups();
     }
     for (AppCntrGroup *group : {m_updateGroup, m_runningGroup}) {
         group->setVisible(running && group->ShowSearchResult(APPLICATION_TAG_ALL, QString()));
@@ -132,8 +118,9 @@ bool AppCntrCategPage::IsGroupVisible() const
     return false;
 }
 
-AppCntrItemWidgetBase *AppCntrCategPage::GetItemWidget(APPLICATION app) const
+AppCntrItemWidgetBase *AppCntrCategPage::GetItemWidget(APPLICATION app)
 {
+    MakeStaleGroups();
     for (AppCntrGroup *group : {m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup}) {
         if (AppCntrItemWidgetBase *item = group->GetItemWidget(app)) {
             return item;

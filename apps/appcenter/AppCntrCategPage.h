@@ -3,11 +3,11 @@
 // Running for the "Running" tab; the server add-ons, PC utilities, mobile apps and camera
 // add-ons for every other tab and for searches). SlotUpdateStatus rebuilds or refreshes the
 // groups from the window's records; SlotFilterTag shows the groups and items of a tag or a
-// keyword and IsGroupVisible says whether anything is left to show. SlotUpdateStatusInTurns
-// does the same work spread over the event loop: the Running tab's groups at once, the other
-// groups one a turn after (a tab or search that needs a group first makes it at once), so that
-// the first list's step stays short. The page holds references to the window's maps and never
-// copies them. GUI thread.
+// keyword and IsGroupVisible says whether anything is left to show. SlotUpdateRunningGroups
+// makes only the Running tab's groups: the four catalogue groups are made when a tab or a
+// search first shows them, or GetItemWidget asks for a card, and a status update refreshes only
+// the groups made (one not made reads the records when it is). The page holds references to
+// the window's maps and never copies them. GUI thread.
 
 #include <QMap>
 #include <QSet>
@@ -28,8 +28,9 @@ public:
     ~AppCntrCategPage() override;
 
     bool IsGroupVisible() const;
-    // The add-on's card in the catalogue groups (not Update or Running), or null.
-    AppCntrItemWidgetBase *GetItemWidget(APPLICATION app) const;
+    // The add-on's card in the catalogue groups (not Update or Running), or null; makes the
+    // groups not made yet.
+    AppCntrItemWidgetBase *GetItemWidget(APPLICATION app);
     // The groups in page order: Update, Running, server add-ons, PC, mobile, camera.
     QList<AppCntrGroup *> GetGroups() const;
     BorvScrollArea *GetScrollArea() const { return m_scroll; }
@@ -38,13 +39,13 @@ public slots:
     void SlotFilterTag(APPLICATION_TAG Tag, const QString &strKeyword);
     void SlotInitAppGroup();
     void SlotUpdateStatus();
-    void SlotUpdateStatusInTurns();
+    void SlotUpdateRunningGroups();
 
 private:
     void InitUi();
-    // Makes (and refreshes) each of the groups that is stale; true when one was made.
-    bool UpdateGroups(const QList<AppCntrGroup *> &groups);
-    void UpdateNextGroupLater();
+    // Rebuilds the group's cards when its selection changed, else refreshes them in place.
+    void Refresh(AppCntrGroup *group);
+    void MakeStaleGroups();
 
     QMap<APPLICATION_TAG, AppCntrTag> &m_tags;
     QMap<APPLICATION, AppCntrItemStatus> &m_statusMap;
@@ -56,6 +57,6 @@ private:
     AppCntrGroup *m_pcGroup = nullptr;
     AppCntrGroup *m_mobileGroup = nullptr;
     AppCntrGroup *m_cameraGroup = nullptr;
-    // Groups whose cards SlotUpdateStatusInTurns has not made yet.
+    // Catalogue groups not made yet.
     QSet<AppCntrGroup *> m_stale;
 };

@@ -82,17 +82,18 @@ QList<APPLICATION> AppCntrGroup::GetCurApp() const
     return out;
 }
 
-void AppCntrGroup::UpdateItemList()
+bool AppCntrGroup::UpdateItemList()
 {
     const QList<APPLICATION> wanted = GetAllFilteredApp();
     if (wanted == GetCurApp()) {
-        return;
+        return false;
     }
     RemoveCur();
     InitAppItem();
     if (!m_items.isEmpty()) {
         UpdateItemsPosition();
     }
+    return true;
 }
 
 void AppCntrGroup::RemoveCur()

@@ -31,7 +31,8 @@ public:
     AppCntrGroup(QWidget *parent, int titleStringId, QMap<APPLICATION, AppCntrItemStatus> &statusMap,
                  AppCntrItemType type);
 
-    virtual void UpdateItemList();
+    // True when the widgets were made anew (they show the records as they are now).
+    virtual bool UpdateItemList();
     virtual bool FilterApp(AppCntrItemStatus &status);
 
     QList<APPLICATION> GetAllFilteredApp();

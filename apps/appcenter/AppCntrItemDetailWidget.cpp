@@ -73,6 +73,7 @@ void AppCntrItemDetailWidget::InitUi()
     row->addLayout(buttonRow);
     row->addSpacing(16);
 
+    // Filled by the base's InitUi, before the layout: a label shown or hidden inside a layout
+    // has the layout measure its wrapped text again.
     setObjectName(QStringLiteral("AppCntrItemBody"));
-    UpdateStatus();
 }

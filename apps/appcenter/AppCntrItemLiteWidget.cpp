@@ -48,6 +48,7 @@ void AppCntrItemLiteWidget::InitUi()
     textColumn->addWidget(m_btn, 0, Qt::AlignLeft | Qt::AlignVCenter);
     row->addLayout(textColumn);
 
+    // Filled by the base's InitUi, before the layout: a label shown or hidden inside a layout
+    // has the layout measure its wrapped text again.
     setObjectName(QStringLiteral("AppCntrItemBody"));
-    UpdateStatus();
 }

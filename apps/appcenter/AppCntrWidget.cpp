@@ -185,8 +185,8 @@ void AppCntrWidget::InitTabs()
     connect(m_navigation, &BorvNavigationButton::SigForwardClicked, this, &AppCntrWidget::SlotHandleHistory);
     connect(m_navigation, &BorvNavigationButton::SigBackwardClicked, this, &AppCntrWidget::SlotHandleHistory);
     connect(this, &AppCntrWidget::SigGetAppReady, this, [this]() {
-        // The Running tab's cards now, the other tabs' in the turns after the first paint.
-        m_categPage->SlotUpdateStatusInTurns();
+        // The Running tab's cards now, the other tabs' when first shown.
+        m_categPage->SlotUpdateRunningGroups();
         ChangeShowPage(APPLICATION_TAG_ENABLED, QString(), false);
     });
     connect(this, &AppCntrWidget::SigStatusReloaded, this, [this]() {

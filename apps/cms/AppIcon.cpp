@@ -48,6 +48,11 @@ AppIcon::AppIcon(QWidget *parent, BORV_APP type)
     connect(this, &QAbstractButton::clicked, this, &AppIcon::SlotLaunchApp);
 }
 
+QSize AppIcon::Size()
+{
+    return QSize(AppIconFile::kWidth, AppIconFile::kHeight);
+}
+
 void AppIcon::resizeEvent(QResizeEvent *event)
 {
     AppPanelIcon::resizeEvent(event);

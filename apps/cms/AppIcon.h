@@ -12,6 +12,8 @@ class AppIcon : public AppPanelIcon
     Q_OBJECT
 public:
     AppIcon(QWidget *parent, BORV_APP type);
+    // Every icon's fixed size.
+    static QSize Size();
 
     void SetCrvId(int crvId) { m_crvId = crvId; }
     int GetCrvId() const { return m_crvId; }

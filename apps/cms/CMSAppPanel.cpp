@@ -93,6 +93,14 @@ QMap<int, bool> CMSAppPanel::ReadAddOns(const Json::Value &data, bool *ok)
     return services;
 }
 
+int CMSAppPanel::DefaultRowsHeight(int width, const QMargins &margins)
+{
+    const QSize icon = AppIcon::Size();
+    const int shown = PanelApps().size() - DefHideApps().size();
+    const int perRow = qMax(1, (width - margins.left() - margins.right()) / icon.width());
+    return margins.top() + (shown + perRow - 1) / perRow * icon.height() + margins.bottom();
+}
+
 void CMSAppPanel::TargetOf(const QModelIndex &index, int *crvId, int *status)
 {
     *crvId = CMSAppUtil::RoleInt(index, CMS_ROLE_ID);
@@ -117,21 +125,12 @@ void CMSAppPanel::InitTabPanel(BorvCategoryPage *page)
     flow->setContentsMargins(0, 5, 0, 0);
     flow->setSpacing(0);
     flow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QList<BORV_APP> hidden = DefHideApps();
-    const QList<BORV_APP> apps = PanelApps();
-    // The icons' buttons styled by one sheet, there before the icons are made and polished.
-    m_panel->setStyleSheet(AppIcon::PanelRules());
-    for (BORV_APP app : apps) {
-        auto *icon = new AppIcon(m_panel, app);
-        m_icons.append(icon);
-        flow->addWidget(icon);
-        icon->setVisible(!hidden.contains(app));
-    }
-    // A height of its own, one row: the flow layout's minimum is whatever it was last laid out
-    // at (ten rows high while the panel was still narrow), which the scroll area would keep.
+    // The icons are made when the tab first shows them (one server selected): the empty view
+    // shows none. A height of its own, one row: the flow layout's minimum is whatever it was last
+    // laid out at (ten rows high while the panel was still narrow), which the scroll area would
+    // keep.
     const QMargins margins = flow->contentsMargins();
-    m_panel->setMinimumHeight((m_icons.isEmpty() ? 0 : m_icons.first()->height()) + margins.top() +
-                              margins.bottom());
+    m_panel->setMinimumHeight(AppIcon::Size().height() + margins.top() + margins.bottom());
     scroll->setWidget(m_panel);
     scroll->setWidgetResizable(true);
     scroll->viewport()->installEventFilter(this);
@@ -139,6 +138,23 @@ void CMSAppPanel::InitTabPanel(BorvCategoryPage *page)
     page->AddContentToTab(scroll, StrTable::desktop_user_app);
     page->RestoreTabCollapsed();
     Update({});
+}
+
+void CMSAppPanel::EnsureIcons()
+{
+    if (!m_icons.isEmpty()) {
+        return;
+    }
+    // The icons' buttons styled by one sheet, there before the icons are made and polished.
+    m_panel->setStyleSheet(AppIcon::PanelRules());
+    const QList<BORV_APP> hidden = DefHideApps();
+    for (BORV_APP app : PanelApps()) {
+        auto *icon = new AppIcon(m_panel, app);
+        m_icons.append(icon);
+        m_panel->layout()->addWidget(icon);
+        icon->setVisible(!hidden.contains(app));
+    }
+    FitTabHeight();
 }
 
 bool CMSAppPanel::eventFilter(QObject *watched, QEvent *event)
@@ -155,9 +171,15 @@ void CMSAppPanel::FitTabHeight()
         return;
     }
     // One row at least: the empty view and an icon row before any add-on answer take as much.
-    const int row = m_icons.isEmpty() ? 0 : m_icons.first()->height();
-    const int rows = m_panel->layout()->heightForWidth(m_scroll->viewport()->width());
+    const int row = AppIcon::Size().height();
     const QMargins margins = m_panel->layout()->contentsMargins();
+    const int width = m_scroll->viewport()->width();
+    int rows = 0;
+    if (!m_icons.isEmpty()) {
+        rows = m_panel->layout()->heightForWidth(width);
+    } else {
+        rows = DefaultRowsHeight(width, margins);
+    }
     const int needed = qMax(rows, row + margins.top() + margins.bottom()) + 2 * m_scroll->frameWidth();
     // What the tab keeps of its height around the scroll area (the spacing under its pane line),
     // read once the tab has been laid out at a height it was given.
@@ -190,6 +212,7 @@ void CMSAppPanel::Update(const QList<QModelIndex> &selected)
     bool usable = false;
     int crvId = 0;
     if (selected.size() == 1) {
+        EnsureIcons();
         int status = -1;
         TargetOf(selected.first(), &crvId, &status);
         usable = status == CMS_CRV_STATUS_NORMAL;

@@ -8,7 +8,8 @@
 // At most one add-on query is pending: one for another server aborts it; an update for the
 // server it asks about keeps it. With no or several servers selected the tab shows its empty
 // view. The tab is as tall as the rows its shown icons take at its width (one row at least, for
-// the empty view), up to the skin's panel height; more rows scroll.
+// the empty view), up to the skin's panel height; more rows scroll. The icons are made when
+// one server is first selected: until then GetIcons is empty.
 // GUI thread only.
 
 #include <QList>
@@ -23,6 +24,7 @@
 class AppIcon;
 class BorvCategoryPage;
 class Destructible;
+class QMargins;
 class QModelIndex;
 class QScrollArea;
 class QWidget;
@@ -42,6 +44,9 @@ public:
     // The reply's services: service id to enabled, a later element replacing an earlier one; ok
     // is false when the reply has no "list" array (at most kMaxAddOns elements are read).
     static QMap<int, bool> ReadAddOns(const Json::Value &data, bool *ok);
+    // The height the icons shown by default take in the panel's flow layout at this width and
+    // with these margins: the tab's rows before the icons are made.
+    static int DefaultRowsHeight(int width, const QMargins &margins);
     // The server the icons work on and its status, for one selected row.
     static void TargetOf(const QModelIndex &index, int *crvId, int *status);
 
@@ -63,6 +68,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void EnsureIcons();
     // Sets the tab's height to the rows of shown icons at the scroll area's width.
     void FitTabHeight();
     void SendRecAddOnsWebApi(int crvId);

@@ -161,6 +161,7 @@ private slots:
     void defaultOpenApp_data();
     void defaultOpenApp();
     void reloadDropsAndReaddsWhileShown();
+    void catalogueMadeWhenFirstShown();
     void serviceTaskAndPushes();
     void openAddOnApp();
     void firstListFails();
@@ -441,6 +442,37 @@ void tst_AppCntrWidgetSim::defaultOpenApp()
     m_app->SetDefaultOpenApp(APPLICATION_DUAL_AUTH);
     m_app->GetTabWidget()->SetTabChecked(QVariant(int(APPLICATION_TAG_ALL)));
     QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetCategPage()));
+}
+
+void tst_AppCntrWidgetSim::catalogueMadeWhenFirstShown()
+{
+    QVERIFY(Open());
+    // However many turns the window has had, the opening "Running" tab made its two groups only.
+    for (int turn = 0; turn < 10; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    const QList<AppCntrGroup *> groups = m_app->GetCategPage()->GetGroups();
+    QVERIFY(!groups[0]->GetItems().isEmpty());
+    QVERIFY(!groups[1]->GetItems().isEmpty());
+    for (int i = 2; i < 6; ++i) {
+        QVERIFY2(groups[i]->GetItems().isEmpty(), qPrintable(QString::number(i)));
+    }
+    // A reload before the catalogue is first shown: its cards, made then, show the new records.
+    m_app->UpdateStatusMap(Parse(R"([{"id": 9, "name": {"section": "appcenter", "key": "name_failover"},
+                                      "class": 0, "ops": [0], "tags": [4],
+                                      "service": {"id": 8, "blEnabled": false}}])"));
+    emit m_app->SigStatusReloaded();
+    for (int i = 2; i < 6; ++i) {
+        QVERIFY(groups[i]->GetItems().isEmpty());
+    }
+    m_app->GetTabWidget()->SetTabChecked(QVariant(int(APPLICATION_TAG_ALL)));
+    QVERIFY(!groups[2]->GetItems().isEmpty());
+    AppCntrItemWidgetBase *card = groups[2]->GetItemWidget(APPLICATION_TIME_LAPSE);
+    QVERIFY(card);
+    QVERIFY(!card->isHidden());
+    QCOMPARE(card->GetStatusLabel()->text(), QStringLiteral("Stopped"));
+    QCOMPARE(card->GetNameLabel()->text(), QStringLiteral("Failover"));
+    QCOMPARE(card->GetButton()->GetShownButton()->text(), QStringLiteral("Run"));
 }
 
 void tst_AppCntrWidgetSim::reloadDropsAndReaddsWhileShown()

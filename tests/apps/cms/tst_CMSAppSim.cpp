@@ -2425,6 +2425,12 @@ void tst_CMSAppSim::manualFailoverAndStop()
 void tst_CMSAppSim::appPanelFollowsSelection()
 {
     QVERIFY(SignInAndOpen(true, true));
+    // Before the list's load the tab shows its empty view and no icon: they are made with the
+    // first single selection.
+    if (List()->IsLoading()) {
+        QVERIFY(List()->GetAppPanel()->GetIcons().isEmpty());
+        QVERIFY(List()->GetAppPanel()->GetPanelWidget()->isHidden());
+    }
     QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
     List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
     QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);

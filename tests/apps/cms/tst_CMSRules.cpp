@@ -97,6 +97,7 @@
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/label/BorvWrapLabel.h"
 #include "widget/menu/BorvMultiSelectMenu.h"
+#include "widget/panel/BorvFlowLayout.h"
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
@@ -170,6 +171,8 @@ class tst_CMSRules : public QObject
 private slots:
     void initTestCase() { QVERIFY(InitKitTestEnv()); }
     void appIconsPaintTheirParts();
+    void appPanelRowsBeforeIcons_data();
+    void appPanelRowsBeforeIcons();
 
     void migrationCells_data();
     void migrationCells();
@@ -3577,6 +3580,35 @@ void tst_CMSRules::appPanelOrder()
 
 // Every icon of the panel is a single widget that draws its caption as TwoLineLabel lays it out,
 // in the caption's font, and dims itself with the window background at 40 % while disabled.
+void tst_CMSRules::appPanelRowsBeforeIcons_data()
+{
+    QTest::addColumn<int>("width");
+    // Ten icons of 100 px shown by default.
+    QTest::newRow("narrower than one icon") << 60;
+    QTest::newRow("one short of a row of four") << 399;
+    QTest::newRow("four a row") << 400;
+    QTest::newRow("one short of all in a row") << 999;
+    QTest::newRow("all in a row") << 1000;
+    QTest::newRow("wider") << 1600;
+}
+
+// The tab's height before the icons are made is the height the flow layout gives them once made.
+void tst_CMSRules::appPanelRowsBeforeIcons()
+{
+    QFETCH(int, width);
+    QWidget panel;
+    auto *flow = new BorvFlowLayout(&panel, 0, 0, true);
+    flow->setContentsMargins(0, 5, 0, 0);
+    flow->setSpacing(0);
+    const QList<BORV_APP> hidden = CMSAppPanel::DefHideApps();
+    for (BORV_APP app : CMSAppPanel::PanelApps()) {
+        auto *icon = new AppIcon(&panel, app);
+        flow->addWidget(icon);
+        icon->setVisible(!hidden.contains(app));
+    }
+    QCOMPARE(CMSAppPanel::DefaultRowsHeight(width, flow->contentsMargins()), flow->heightForWidth(width));
+}
+
 void tst_CMSRules::appIconsPaintTheirParts()
 {
     QWidget panel;
