@@ -86,9 +86,7 @@ IpSpeakerListWidget::IpSpeakerListWidget(QWidget *parent) : QWidget(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
-    auto *area = new QWidget(this);
-    area->setLayout(m_stack);
-    column->addWidget(area, 1);
+    column->addWidget(m_stack->parentWidget(), 1);
     RetranslateUi();
     SendVendorModel();
     m_category->Load(false, false);
@@ -139,8 +137,11 @@ void IpSpeakerListWidget::InitButtonBar()
 
 void IpSpeakerListWidget::InitListArea()
 {
-    m_stack = new QStackedLayout;
-    m_category = new BorvCategory(this, CATEG_ONE_LAYER);
+    // The list and its hint are made in the widget that holds them: moved there later, each
+    // would be styled again.
+    auto *area = new QWidget(this);
+    m_stack = new QStackedLayout(area);
+    m_category = new BorvCategory(area, CATEG_ONE_LAYER);
     m_category->SetWebApiStore(m_store);
     m_category->SetDelegate(this);
     m_category->SetCountMethod(QStringLiteral("CountByCategory"));
@@ -189,7 +190,7 @@ void IpSpeakerListWidget::InitListArea()
     m_listView->SetExpListBehavior(SLOT(SlotExpandBtnClicked(QModelIndex)), this);
     connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
 
-    m_hint = new BorvHintPanel(this);
+    m_hint = new BorvHintPanel(area);
     m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
     connect(m_hint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
         if (link == QLatin1String(IpSpeakerListWidgetFile::kAddLink)) {

@@ -13,6 +13,9 @@
 namespace VAArchiveRules {
 
 constexpr int kMbPerGb = 1024;
+// The archive settings' web API and its version.
+constexpr char kApi[] = "BORV.Vantory.IVA.Archive";
+constexpr int kVersion = 1;
 
 // The settings a "GetSettings" reply gives.
 struct Settings

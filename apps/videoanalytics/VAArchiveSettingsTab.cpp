@@ -32,8 +32,6 @@
 
 namespace VAArchiveSettingsTabFile {
 
-const char kApi[] = "BORV.Vantory.IVA.Archive";
-constexpr int kVersion = 1;
 const char kDefaultDays[] = "90";
 const char kDefaultLimit[] = "10";
 
@@ -184,7 +182,6 @@ void VAArchiveSettingsTab::SlotLimitToggled(bool on)
 
 void VAArchiveSettingsTab::RequestSettings(bool mask)
 {
-    using namespace VAArchiveSettingsTabFile;
     if (!PrivUtils::IsAdmin()) {
         return;
     }
@@ -194,7 +191,8 @@ void VAArchiveSettingsTab::RequestSettings(bool mask)
         emit SigMaskAll(false);
     }
     ++m_requests;
-    SendWebApi(QString::fromLatin1(kApi), QStringLiteral("GetSettings"), kVersion, GetAppCrvId(this), Json::Value(),
+    SendWebApi(QString::fromLatin1(VAArchiveRules::kApi), QStringLiteral("GetSettings"),
+               VAArchiveRules::kVersion, GetAppCrvId(this), Json::Value(),
                QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<VAArchiveSettingsTab>(
                    this, &VAArchiveSettingsTab::GetSettingsBack)));
 }
@@ -251,11 +249,12 @@ Json::Value VAArchiveSettingsTab::SaveParams() const
 
 void VAArchiveSettingsTab::Save()
 {
-    using namespace VAArchiveSettingsTabFile;
     m_daysEdit->Validate();
     if (m_limitEdit->isEnabled()) {
         m_limitEdit->Validate();
     }
+    // A save before the share list came still needs a folder.
+    m_storageCmb->ValidateValue();
     if (!IsLegal()) {
         QWidget *field = BorvInvalidField::FirstField(this);
         if (field) {
@@ -273,7 +272,8 @@ void VAArchiveSettingsTab::Save()
     const Json::Value params = SaveParams();
     VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "%s", VTRYJson::Write(params, false).c_str());
     ++m_requests;
-    SendWebApi(QString::fromLatin1(kApi), QStringLiteral("SaveSettings"), kVersion, GetAppCrvId(this), params,
+    SendWebApi(QString::fromLatin1(VAArchiveRules::kApi), QStringLiteral("SaveSettings"),
+               VAArchiveRules::kVersion, GetAppCrvId(this), params,
                QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<VAArchiveSettingsTab>(
                    this, &VAArchiveSettingsTab::SaveSettingsBack)));
 }
@@ -299,14 +299,14 @@ void VAArchiveSettingsTab::SaveSettingsBack(bool ok, const Json::Value &data, co
 
 void VAArchiveSettingsTab::CheckMigrating()
 {
-    using namespace VAArchiveSettingsTabFile;
     if (m_migrationReq > 0) {
         AbortReq(m_migrationReq);
     }
-    m_migrationReq = SendWebApi(QString::fromLatin1(kApi), QStringLiteral("MigratingStatus"), kVersion,
-                                GetAppCrvId(this), Json::Value(),
-                                QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<VAArchiveSettingsTab>(
-                                    this, &VAArchiveSettingsTab::CheckMigratingBack)));
+    m_migrationReq =
+        SendWebApi(QString::fromLatin1(VAArchiveRules::kApi), QStringLiteral("MigratingStatus"),
+                   VAArchiveRules::kVersion, GetAppCrvId(this), Json::Value(),
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<VAArchiveSettingsTab>(
+                       this, &VAArchiveSettingsTab::CheckMigratingBack)));
 }
 
 void VAArchiveSettingsTab::CheckMigratingBack(bool ok, const Json::Value &data, const Json::Value &,

@@ -5,20 +5,23 @@
 #include <QTimer>
 
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
-#include "apps/videoanalytics/VATaskTab.h"
+#include "apps/videoanalytics/VAArchiveRules.h"
 #include "apps/videoanalytics/VAArchiveSettingsTab.h"
 #include "apps/videoanalytics/VAHistoryTab.h"
+#include "apps/videoanalytics/VATaskTab.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/tab/BorvLazyTabPage.h"
-#include "widget/tab/BorvTabWidget.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
 #include "widget/analytics/VAGrpData.h"
 #include "widget/analytics/VATaskData.h"
 #include "widget/analytics/VAUtils.h"
+#include "widget/tab/BorvLazyTabPage.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/window/WindowLookups.h"
 
 namespace VideoAnalyticsAppWidgetFile {
@@ -72,8 +75,29 @@ void VideoAnalyticsAppWidget::InitUi()
         },
         m_tabs->GetPageParent());
     m_tabs->AddTab(m_historyStandIn, StrTable::LoadStr(StrTable::video_analytics_detection_results));
-    m_archTab = new VAArchiveSettingsTab(m_tabs->GetPageParent());
-    m_tabs->AddTab(m_archTab, StrTable::LoadStr(StrTable::vtry_log_arch_settings));
+    // The archive settings are made when their tab is first shown (or a server without an
+    // archive folder shows it); they load at their making.
+    m_archStandIn = new BorvLazyTabPage(
+        [this](QWidget *parent) {
+            m_archTab = new VAArchiveSettingsTab(parent);
+            connect(m_archTab, &VAArchiveSettingsTab::SigMaskAll, this, &VideoAnalyticsAppWidget::SlotMask);
+            connect(m_archTab, &VAArchiveSettingsTab::SigUnmaskAll, this,
+                    &VideoAnalyticsAppWidget::SlotUnmask);
+            connect(m_archTab, &VAArchiveSettingsTab::SigClose, this,
+                    &VideoAnalyticsAppWidget::SlotCheckClose);
+            connect(m_archTab, &VAArchiveSettingsTab::SigNoStorage, this,
+                    &VideoAnalyticsAppWidget::SlotShowArchTab);
+            if (m_archReply.isNull()) {
+                m_archTab->RequestSettings(false);
+            } else {
+                // Made for the opening's reply (no archive folder): the tab shows that reply.
+                m_archTab->GetSettingsBack(true, m_archReply, Json::Value(), {});
+                m_archReply = Json::Value();
+            }
+            return m_archTab;
+        },
+        m_tabs->GetPageParent());
+    m_tabs->AddTab(m_archStandIn, StrTable::LoadStr(StrTable::vtry_log_arch_settings));
     m_tabs->EnableDirtyCheck(true);
     m_tabs->setTabEnabled(kTaskTab, VAUtils::HasViewTaskPriv());
     m_tabs->setTabEnabled(kArchiveTab, PrivUtils::IsAdmin());
@@ -88,10 +112,6 @@ void VideoAnalyticsAppWidget::InitUi()
         m_tabs->setCurrentIndex(kResultsTab);
         GetHistoryTab()->SlotTodayEvtCntClicked(taskId);
     });
-    connect(m_archTab, &VAArchiveSettingsTab::SigMaskAll, this, &VideoAnalyticsAppWidget::SlotMask);
-    connect(m_archTab, &VAArchiveSettingsTab::SigUnmaskAll, this, &VideoAnalyticsAppWidget::SlotUnmask);
-    connect(m_archTab, &VAArchiveSettingsTab::SigClose, this, &VideoAnalyticsAppWidget::SlotCheckClose);
-    connect(m_archTab, &VAArchiveSettingsTab::SigNoStorage, this, &VideoAnalyticsAppWidget::SlotShowArchTab);
 }
 
 VAHistoryTab *VideoAnalyticsAppWidget::GetHistoryTab()
@@ -100,10 +120,31 @@ VAHistoryTab *VideoAnalyticsAppWidget::GetHistoryTab()
     return m_historyTab;
 }
 
+VAArchiveSettingsTab *VideoAnalyticsAppWidget::GetArchiveTab()
+{
+    m_archStandIn->GetPage();
+    return m_archTab;
+}
+
 void VideoAnalyticsAppWidget::InitArchSetting()
 {
+    // The settings are asked at the opening only for whether the server has an archive folder:
+    // without one the window shows the archive tab with this reply; else the tab loads its own
+    // when it is made.
     if (PrivUtils::IsAdmin()) {
-        m_archTab->RequestSettings(false);
+        SendWebApi(QString::fromLatin1(VAArchiveRules::kApi), QStringLiteral("GetSettings"),
+                   VAArchiveRules::kVersion, GetCrvId(), Json::Value(),
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<VideoAnalyticsAppWidget>(
+                       this, &VideoAnalyticsAppWidget::ArchSettingsBack)));
+    }
+}
+
+void VideoAnalyticsAppWidget::ArchSettingsBack(bool ok, const Json::Value &data, const Json::Value &,
+                                               QSharedPointer<Destructible>)
+{
+    if (ok && !m_archStandIn->IsBuilt() && VAArchiveRules::Read(data).path.isEmpty()) {
+        m_archReply = data.isNull() ? Json::Value(Json::objectValue) : data;
+        SlotShowArchTab();
     }
 }
 

@@ -4,12 +4,15 @@
 // ("TaskList", VATaskData) and group cache ("GrpList", VAGrpData), which every page finds through
 // VAUtils::GetAppStore / GetAppGrpStore; each reload of the tasks reloads the groups too. Three
 // tabs: the tasks (VATaskTab; enabled for a user who may view tasks), the detection results
-// (VAHistoryTab, always; made when its tab is first shown or it is asked for) and the archive settings (administrators only). The window is masked
+// (VAHistoryTab, always; made when its tab is first shown or it is asked for) and the archive
+// settings (administrators only; made likewise). The window is masked
 // from its making until the first end of a task load, whatever its outcome; for a user who may
 // not view tasks the results tab's deferred reload ends the mask instead (or the next task load).
 // A click on a row's event count shows the results tab at that task. The tutorial opens over the
 // window after its first show to a user who has not seen it. A server with no archive storage
 // shows the archive tab (VAArchiveSettingsTab). GUI thread only.
+
+#include <QSharedPointer>
 
 #include <json/json.h>
 
@@ -17,6 +20,7 @@
 
 class BorvLazyTabPage;
 class BorvTabWidget;
+class Destructible;
 class QShowEvent;
 class TutorialWizard;
 class VAArchiveSettingsTab;
@@ -47,7 +51,9 @@ public:
     // The results tab's page, made now when its tab was never shown.
     VAHistoryTab *GetHistoryTab();
     bool IsHistoryTabMade() const { return m_historyTab != nullptr; }
-    VAArchiveSettingsTab *GetArchiveTab() const { return m_archTab; }
+    // The archive settings tab, made now when its tab was never shown.
+    VAArchiveSettingsTab *GetArchiveTab();
+    bool IsArchiveTabMade() const { return m_archTab != nullptr; }
     BorvTabWidget *GetTabs() const { return m_tabs; }
     VATaskData *GetTaskData() const { return m_tasks; }
     VAGrpData *GetGrpData() const { return m_groups; }
@@ -67,6 +73,8 @@ private:
     void InitUi();
     void InitArchSetting();
     void HandleListDataDone();
+    void ArchSettingsBack(bool ok, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
 
     bool m_firstRefresh = false;
     BorvTabWidget *m_tabs = nullptr;
@@ -75,6 +83,10 @@ private:
     // The results tab's stand-in until the page is made.
     BorvLazyTabPage *m_historyStandIn = nullptr;
     VAArchiveSettingsTab *m_archTab = nullptr;
+    // The archive tab's stand-in until the page is made.
+    BorvLazyTabPage *m_archStandIn = nullptr;
+    // The opening's settings reply that found no archive folder, until the tab shows it.
+    Json::Value m_archReply;
     VATaskData *m_tasks = nullptr;
     VAGrpData *m_groups = nullptr;
     QObject *m_tutorial = nullptr;

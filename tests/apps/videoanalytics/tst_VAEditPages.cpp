@@ -51,6 +51,7 @@
 #include "widget/datetime/BorvHourMinPicker.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/input/BorvMultiSelectField.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
@@ -965,6 +966,22 @@ private slots:
         f.tab->GetSettingsBack(false, Json::Value(), Json::Value(), nullptr);
         QCOMPARE(f.tab->GetDaysEdit()->text(), QStringLiteral("14"));
         QVERIFY(!MsgBoxes().isEmpty());
+    }
+
+    // A save before the share list came (the tab made later than the window) still needs a
+    // folder: refused on the folder, nothing sent.
+    void archiveSaveBeforeTheShares()
+    {
+        ArchiveTab f;
+        f.host.show();
+        f.Settings(QStringLiteral(R"({"storagePath": "", "daysKeepHistory": 14, "limitRecSize": 10240})"));
+        f.tab->GetDaysEdit()->setText(QStringLiteral("15"));
+        const int sent = f.tab->GetRequestCount();
+        f.tab->Save();
+        QCOMPARE(f.tab->GetRequestCount(), sent);
+        QVERIFY(!f.tab->GetStorageCmb()->IsLegal());
+        QCOMPARE(BorvInvalidField::FirstField(f.tab), f.tab->GetStorageCmb());
+        QCOMPARE(f.tab->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
     }
 
     // After a save the migration is polled on the tab's own timer while the server reports

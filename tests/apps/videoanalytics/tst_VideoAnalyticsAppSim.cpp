@@ -821,6 +821,10 @@ void tst_VideoAnalyticsAppSim::archiveSettingsSavedAndMigrated()
 {
     QVERIFY(SignInAndOpen());
     QVERIFY(WaitUnmasked());
+    // A server with an archive folder: the tab is made when it is first asked for, not at the
+    // opening (the opening asks only whether there is a folder).
+    QTRY_VERIFY_WITH_TIMEOUT(BorvWebApiMgr::GetInstance()->GetReqIdList(false).isEmpty(), kWaitMs);
+    QVERIFY(!m_window->IsArchiveTabMade());
     VAArchiveSettingsTab *arch = m_window->GetArchiveTab();
     QVERIFY(m_window->GetTabs()->isTabEnabled(VideoAnalyticsAppWidget::kArchiveTab));
     QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
