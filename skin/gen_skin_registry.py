@@ -54,15 +54,16 @@ def main():
         h += ['namespace SKIN_%s {' % name, 'enum Id : int {']
         h += ['    %s = %d,' % (k, i) for i, k in enumerate(keys)]
         h += ['};', 'constexpr int kCount = %d;' % len(keys), '}  // namespace SKIN_%s' % name, '']
-    inc = ['// Generated from resources/skin/skin_keys.txt; do not edit.']
+    # The lower-case names as literals: the skin's table of names is made without converting
+    # or allocating a name.
+    inc = ['// Generated from resources/skin/skin_keys.txt; do not edit.',
+           'static void FillSkinRegistry(QString (&modules)[%d], QVector<QString> (&keys)[%d])' % (len(order), len(order)),
+           '{']
     for i, m in enumerate(order):
         name, keys = modules[m]
-        inc.append('static const char *const kSkinKeys%d[] = {%s};' % (i, ', '.join('"%s"' % k for k in keys)))
-    inc.append('static const SkinRegistryModule kSkinRegistry[] = {')
-    for i, m in enumerate(order):
-        name, keys = modules[m]
-        inc.append('    {"%s", kSkinKeys%d, %d},' % (name, i, len(keys)))
-    inc.append('};')
+        inc.append('    modules[%d] = QStringLiteral("%s");' % (i, m))
+        inc.append('    keys[%d] = {%s};' % (i, ', '.join('QStringLiteral("%s")' % k.lower() for k in keys)))
+    inc.append('}')
     write(os.path.join(out, 'SkinIds.h'), '\n'.join(h) + '\n')
     write(os.path.join(out, 'SkinRegistry.inc'), '\n'.join(inc) + '\n')
 
