@@ -14,8 +14,13 @@ module that is no object, a NUL byte, or a value other than a string, an integer
 """
 import json
 import os
-import re
 import sys
+
+
+# The registry is read as its own generator reads it; no byte code is left in the sources.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_skin_registry import read_modules, write  # noqa: E402
 
 
 def fail(msg):
@@ -25,20 +30,8 @@ def fail(msg):
 
 def read_registry(path):
     """The registry's module names and key names, lower-case, in id order."""
-    modules = {}
-    with open(path, encoding='utf-8') as f:
-        for n, line in enumerate(f, 1):
-            line = line.strip()
-            if not line or line.startswith('#'):
-                continue
-            m = re.match(r'^([A-Z0-9_]+): (.+)$', line)
-            if not m:
-                fail('%s line %d: malformed' % (path, n))
-            keys = [re.match(r'^([A-Z0-9_]+) ([gci])$', item.strip()) for item in m.group(2).split(',')]
-            if not all(keys):
-                fail('%s line %d: malformed key' % (path, n))
-            modules[m.group(1).lower()] = sorted((k.group(1).lower() for k in keys), key=lambda k: k.encode())
-    return [(name, modules[name]) for name in sorted(modules, key=lambda k: k.encode())]
+    modules = read_modules(path)
+    return [(name, [key.lower() for key in modules[name][1]]) for name in sorted(modules, key=lambda k: k.encode())]
 
 
 def byte_order(names):
@@ -161,17 +154,6 @@ def main():
     out = os.path.join(sys.argv[5], 'skin')
     os.makedirs(out, exist_ok=True)
     write(os.path.join(out, 'SkinBuiltIn.inc'), '\n'.join(lines) + '\n')
-
-
-def write(path, text):
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(text)
 
 
 if __name__ == '__main__':

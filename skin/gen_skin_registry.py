@@ -17,11 +17,10 @@ def fail(msg):
     sys.exit(1)
 
 
-def main():
-    if len(sys.argv) != 3:
-        fail('usage: gen_skin_registry.py <skin_keys.txt> <out-dir>')
+def read_modules(path):
+    """The registry's modules by lower-case name: (name, keys in id order)."""
     modules = {}
-    with open(sys.argv[1], encoding='utf-8') as f:
+    with open(path, encoding='utf-8') as f:
         for n, line in enumerate(f, 1):
             line = line.strip()
             if not line or line.startswith('#'):
@@ -41,6 +40,13 @@ def main():
             if len({k.lower() for k in keys}) != len(keys):
                 fail('module %s lists a key twice' % name)
             modules[name.lower()] = (name, sorted(keys, key=lambda k: k.lower().encode()))
+    return modules
+
+
+def main():
+    if len(sys.argv) != 3:
+        fail('usage: gen_skin_registry.py <skin_keys.txt> <out-dir>')
+    modules = read_modules(sys.argv[1])
     order = sorted(modules, key=lambda k: k.encode())
     out = os.path.join(sys.argv[2], 'skin')
     os.makedirs(out, exist_ok=True)
