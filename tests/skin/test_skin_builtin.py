@@ -84,8 +84,8 @@ class SkinBuiltInTest(unittest.TestCase):
         self.assertEqual(code, 0)
         body = re.search(r'values\[1\] = QVariant\(QStringLiteral\((".*")\)\);', text).group(1)
         units = []
-        for piece in re.findall(r'"((?:[^"\\]|\\.)*)"', body):
-            for escape, plain in re.findall(r'\\x([0-9a-f]{4})|(.)', piece):
+        for chunk in re.findall(r'"((?:[^"\\]|\\.)*)"', body):
+            for escape, plain in re.findall(r'\\x([0-9a-f]{4})|(.)', chunk):
                 units.append(int(escape, 16) if escape else ord(plain))
         decoded = b''.join(u.to_bytes(2, 'little') for u in units).decode('utf-16-le')
         self.assertEqual(decoded, title)
