@@ -319,11 +319,11 @@ void Display::InstallMessageHandler()
 
 Display::Display(int &argc, char **argv) : QApplication(argc, argv)
 {
-    // The skin's files are read and parsed on a thread of their own while the application is set
-    // up, the fonts are measured and the services made; the first reader of the skin waits for
-    // them. The program starts the load before the application object (StartWarmUps), and this
-    // call then does nothing; else the thread starts before the warm-ups below: their libraries'
-    // loading can hold up a thread's start by milliseconds.
+    // The skin is filled on a thread of its own (from the values the build took from its files)
+    // while the application is set up, the fonts are measured and the services made; the first
+    // reader of the skin waits for it. The program starts the load before the application
+    // object (StartWarmUps), and this call then does nothing; else the thread starts before the
+    // warm-ups below: their libraries' loading can hold up a thread's start by milliseconds.
     UiEnvironment::LoadDefaultSkinInBackground();
     m_initialised = false;
     InitCrashReport();

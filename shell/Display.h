@@ -44,8 +44,8 @@ public:
     // Starts on threads of their own what the start-up needs soon after the application object
     // is made and nothing made before it does, to run while the program prepares and makes the
     // object: the style sheet and the sign-in window's rules of it (SignInSheet), which the
-    // object takes at the end of its making; the skin's files
-    // (UiEnvironment::LoadDefaultSkinInBackground), which the first reader of the skin waits
+    // object takes at the end of its making; the skin (UiEnvironment::LoadDefaultSkinInBackground,
+    // the values the build took from its files), which the first reader of the skin waits
     // for; and fontconfig's configuration when PrepareProcess has not started it. Called before
     // the object is made, after the termination signals are held and once no early exit can
     // follow.

@@ -31,20 +31,11 @@ static void SkinInitEmbeddedResources()
 
 namespace SkinLocal {
 
-struct SkinRegistryModule
-{
-    const char *name;
-    const char *const *keys;
-    int keyCount;
-};
-
 #include "skin/SkinRegistry.inc"
 
 const char *const kConversionFormat = "The data for key %s(%d) of module %s(%d) cannot be converted to %s";
 
 }  // namespace SkinLocal
-
-using SkinLocal::SkinRegistryModule;
 
 Skin::Skin()
 {
@@ -58,14 +49,7 @@ Skin::Skin()
 
 void Skin::InitIndexMap()
 {
-    for (int m = 0; m < SKIN_MODULE::kCount; ++m) {
-        const SkinRegistryModule &module = SkinLocal::kSkinRegistry[m];
-        m_moduleNames[m] = QString::fromLatin1(module.name).toLower();
-        m_keyNames[m].resize(module.keyCount);
-        for (int k = 0; k < module.keyCount; ++k) {
-            m_keyNames[m][k] = QString::fromLatin1(module.keys[k]).toLower();
-        }
-    }
+    SkinLocal::FillSkinRegistry(m_moduleNames, m_keyNames);
 }
 
 namespace SkinLocal {
@@ -98,7 +82,7 @@ void ReadJsonFile(Json::Value &document, const QString &path)
     }
 }
 
-// The three files read and parsed side by side: start-up waits for the skin.
+// The three files read and parsed side by side.
 void ReadDocuments(const QString (&paths)[3], Json::Value (&documents)[3])
 {
     // Each reader holds its promise: it may still be leaving set_value when this goes on.
@@ -202,16 +186,19 @@ void Skin::TakeDocuments(const QString (&paths)[3], Json::Value (&documents)[3])
             }
         }
     }
-    if (!duplicated.empty()) {
-        std::string list;
-        for (const std::string &entry : duplicated) {
-            list += (list.empty() ? "" : ", ") + entry;
-            m_report.duplicated.append(QString::fromStdString(entry));
-        }
-        VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "There are duplicated keys of the skin: %s",
-                 list.c_str());
+    for (const std::string &entry : duplicated) {
+        m_report.duplicated.append(QString::fromStdString(entry));
     }
+    LogDuplicated();
     LoadJson(std::move(merged));
+}
+
+void Skin::LogDuplicated() const
+{
+    if (!m_report.duplicated.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "There are duplicated keys of the skin: %s",
+                 m_report.duplicated.join(QStringLiteral(", ")).toUtf8().constData());
+    }
 }
 
 void Skin::LoadJson(Json::Value document)
@@ -270,16 +257,50 @@ void Skin::LoadJson(Json::Value document)
         }
     }
     redundant.append(unknownModules);
-    if (!redundant.isEmpty()) {
-        VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "There are redundant members: %s",
-                 redundant.join(QStringLiteral(", ")).toUtf8().constData());
-    }
-    if (!missing.isEmpty()) {
-        VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "There are missing members: %s",
-                 missing.join(QStringLiteral(", ")).toUtf8().constData());
-    }
     m_report.missing = missing;
     m_report.redundant = redundant;
+    LogRedundantAndMissing();
+}
+
+void Skin::LogRedundantAndMissing() const
+{
+    if (!m_report.redundant.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "There are redundant members: %s",
+                 m_report.redundant.join(QStringLiteral(", ")).toUtf8().constData());
+    }
+    if (!m_report.missing.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_SKIN, LOG_LEVEL_WARNING, "There are missing members: %s",
+                 m_report.missing.join(QStringLiteral(", ")).toUtf8().constData());
+    }
+}
+
+namespace SkinLocal {
+
+#include "skin/SkinBuiltIn.inc"
+
+QStringList NameList(const char *const *names)
+{
+    QStringList list;
+    for (; *names; ++names) {
+        list.append(QString::fromLatin1(*names));
+    }
+    return list;
+}
+
+}  // namespace SkinLocal
+
+void Skin::LoadBuiltIn()
+{
+    SkinInitEmbeddedResources();
+    for (int m = 0; m < SKIN_MODULE::kCount; ++m) {
+        SkinLocal::kFillBuiltInModule[m](m_values[m]);
+    }
+    m_report = LoadReport();
+    m_report.duplicated = SkinLocal::NameList(SkinLocal::kBuiltInDuplicated);
+    m_report.redundant = SkinLocal::NameList(SkinLocal::kBuiltInRedundant);
+    m_report.missing = SkinLocal::NameList(SkinLocal::kBuiltInMissing);
+    LogDuplicated();
+    LogRedundantAndMissing();
 }
 
 const QVariant *Skin::Lookup(int module, int key) const
@@ -423,7 +444,7 @@ Skin *Instance()
     return &SkinInstance;
 }
 
-// A load started by LoadInBackground: readers wait until it has ended.
+// A load started by LoadBuiltInInBackground: readers wait until it has ended.
 std::atomic<bool> g_loading{false};
 std::mutex g_loadLock;
 std::condition_variable g_loadEnded;
@@ -441,7 +462,7 @@ Skin *GetSkinInstance()
     return SkinLocal::Instance();
 }
 
-void Skin::LoadInBackground(const QString &first, const QString &second, const QString &third)
+void Skin::LoadBuiltInInBackground()
 {
     // The embedded files (the style sheet and images among them) are there for the caller's
     // thread from here on, not only once the load has run.
@@ -454,14 +475,8 @@ void Skin::LoadInBackground(const QString &first, const QString &second, const Q
         SkinLocal::g_backgroundStarted = true;
         SkinLocal::g_loading.store(true, std::memory_order_release);
     }
-    CpuAway::Start([first, second, third] {
-        const QString paths[3] = {first, second, third};
-        Json::Value documents[3];
-        // The skin object's own set-up (its table of key names) is made while the files are read;
-        // taking them waits for it.
-        CpuAway::Start([] { SkinLocal::Instance(); });
-        SkinLocal::ReadDocuments(paths, documents);
-        SkinLocal::Instance()->TakeDocuments(paths, documents);
+    CpuAway::Start([] {
+        SkinLocal::Instance()->LoadBuiltIn();
         {
             std::lock_guard<std::mutex> lock(SkinLocal::g_loadLock);
             SkinLocal::g_loading.store(false, std::memory_order_release);

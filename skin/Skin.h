@@ -33,9 +33,12 @@ public:
     Skin &operator=(const Skin &) = delete;
 
     void LoadSkin(const QString &first, const QString &second, const QString &third);
-    // LoadSkin of the process-wide skin on a thread of its own, once per process (later calls do
-    // nothing); GetSkinInstance waits until it has ended. Needs no application object.
-    static void LoadInBackground(const QString &first, const QString &second, const QString &third);
+    // The embedded skin files' values and report, as LoadSkin of them gives them: taken from the
+    // build, which reads the files once (skin/gen_skin_builtin.py), not from JSON at every start.
+    void LoadBuiltIn();
+    // LoadBuiltIn of the process-wide skin on a thread of its own, once per process (later calls
+    // do nothing); GetSkinInstance waits until it has ended. Needs no application object.
+    static void LoadBuiltInInBackground();
     void GetJsonSkinData(Json::Value &document, const QString &path) const;
     void LoadJson(Json::Value document);
 
@@ -62,6 +65,9 @@ private:
     // The stored value, or null (with the caller's message) for an id outside the registry.
     const QVariant *Lookup(int module, int key) const;
     void LogConversionFailure(const char *function, int module, int key, const char *type) const;
+    // The journal's lines of the report's lists, as a load writes them.
+    void LogDuplicated() const;
+    void LogRedundantAndMissing() const;
     QStringList SplitValue(int module, int key) const;
 
     QString m_moduleNames[SKIN_MODULE::kCount];

@@ -29,22 +29,12 @@ bool UiEnvironment::Init(bool withStyleSheet)
     return installed;
 }
 
-namespace UiEnvironmentFile {
-const char kGeometry[] = ":/skin/vtryc/vtryc_geometry.json";
-const char kColor[] = ":/skin/vtryc/vtryc_color.json";
-const char kImage[] = ":/skin/vtryc/vtryc_image.json";
-}  // namespace UiEnvironmentFile
-
 void UiEnvironment::LoadDefaultSkin()
 {
-    using namespace UiEnvironmentFile;
-    GetSkinInstance()->LoadSkin(QString::fromLatin1(kGeometry), QString::fromLatin1(kColor),
-                                QString::fromLatin1(kImage));
+    GetSkinInstance()->LoadBuiltIn();
 }
 
 void UiEnvironment::LoadDefaultSkinInBackground()
 {
-    using namespace UiEnvironmentFile;
-    Skin::LoadInBackground(QString::fromLatin1(kGeometry), QString::fromLatin1(kColor),
-                           QString::fromLatin1(kImage));
+    Skin::LoadBuiltInInBackground();
 }

@@ -13,7 +13,8 @@ public:
     // without withStyleSheet the application keeps Qt's own style. False when the English
     // texts could not be installed (every text then reads as its key).
     static bool Init(bool withStyleSheet = true);
-    // The three files of the default skin into the process-wide skin (GetSkinInstance).
+    // The default skin (the three embedded files' values) into the process-wide skin
+    // (GetSkinInstance).
     static void LoadDefaultSkin();
     // The same on a thread of its own, once per process: the first reader of the skin waits for
     // it. Callable before the application object exists.

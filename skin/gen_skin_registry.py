@@ -17,11 +17,10 @@ def fail(msg):
     sys.exit(1)
 
 
-def main():
-    if len(sys.argv) != 3:
-        fail('usage: gen_skin_registry.py <skin_keys.txt> <out-dir>')
+def read_modules(path):
+    """The registry's modules by lower-case name: (name, keys in id order)."""
     modules = {}
-    with open(sys.argv[1], encoding='utf-8') as f:
+    with open(path, encoding='utf-8') as f:
         for n, line in enumerate(f, 1):
             line = line.strip()
             if not line or line.startswith('#'):
@@ -41,6 +40,13 @@ def main():
             if len({k.lower() for k in keys}) != len(keys):
                 fail('module %s lists a key twice' % name)
             modules[name.lower()] = (name, sorted(keys, key=lambda k: k.lower().encode()))
+    return modules
+
+
+def main():
+    if len(sys.argv) != 3:
+        fail('usage: gen_skin_registry.py <skin_keys.txt> <out-dir>')
+    modules = read_modules(sys.argv[1])
     order = sorted(modules, key=lambda k: k.encode())
     out = os.path.join(sys.argv[2], 'skin')
     os.makedirs(out, exist_ok=True)
@@ -54,15 +60,16 @@ def main():
         h += ['namespace SKIN_%s {' % name, 'enum Id : int {']
         h += ['    %s = %d,' % (k, i) for i, k in enumerate(keys)]
         h += ['};', 'constexpr int kCount = %d;' % len(keys), '}  // namespace SKIN_%s' % name, '']
-    inc = ['// Generated from resources/skin/skin_keys.txt; do not edit.']
+    # The lower-case names as literals: the skin's table of names is made without converting
+    # or allocating a name.
+    inc = ['// Generated from resources/skin/skin_keys.txt; do not edit.',
+           'static void FillSkinRegistry(QString (&modules)[%d], QVector<QString> (&keys)[%d])' % (len(order), len(order)),
+           '{']
     for i, m in enumerate(order):
         name, keys = modules[m]
-        inc.append('static const char *const kSkinKeys%d[] = {%s};' % (i, ', '.join('"%s"' % k for k in keys)))
-    inc.append('static const SkinRegistryModule kSkinRegistry[] = {')
-    for i, m in enumerate(order):
-        name, keys = modules[m]
-        inc.append('    {"%s", kSkinKeys%d, %d},' % (name, i, len(keys)))
-    inc.append('};')
+        inc.append('    modules[%d] = QStringLiteral("%s");' % (i, m))
+        inc.append('    keys[%d] = {%s};' % (i, ', '.join('QStringLiteral("%s")' % k.lower() for k in keys)))
+    inc.append('}')
     write(os.path.join(out, 'SkinIds.h'), '\n'.join(h) + '\n')
     write(os.path.join(out, 'SkinRegistry.inc'), '\n'.join(inc) + '\n')
 

@@ -346,6 +346,34 @@ private slots:
         }
     }
 
+    void builtInSkinIsTheFilesRead()
+    {
+        // The values the build took from the embedded files are the ones a load of the files
+        // gives, each of the same type (a number kept as a number, not as its text), and so is
+        // the report.
+        const Skin *files = GetSkinInstance();
+        Skin builtIn;
+        builtIn.LoadBuiltIn();
+        int compared = 0;
+        for (int m = 0; m < SKIN_MODULE::kCount; ++m) {
+            QCOMPARE(builtIn.GetKeyCount(m), files->GetKeyCount(m));
+            for (int k = 0; k < files->GetKeyCount(m); ++k) {
+                const QVariant expected = files->Get(m, k);
+                const QVariant actual = builtIn.Get(m, k);
+                const QByteArray where = (files->GetModuleName(m) + QStringLiteral("__") + files->GetKeyName(m, k)).toUtf8();
+                QVERIFY2(actual.userType() == expected.userType(), where.constData());
+                QVERIFY2(actual == expected, where.constData());
+                compared += expected.isValid() ? 1 : 0;
+            }
+        }
+        QCOMPARE(compared, 2415);
+        const Skin::LoadReport &report = builtIn.GetLoadReport();
+        QCOMPARE(report.missing, files->GetLoadReport().missing);
+        QCOMPARE(report.redundant, files->GetLoadReport().redundant);
+        QCOMPARE(report.duplicated, files->GetLoadReport().duplicated);
+        QCOMPARE(report.unreadable, QStringList());
+    }
+
     void unreadableFiles()
     {
         Skin skin;
