@@ -86,6 +86,8 @@ private slots:
     void deleteThroughJob();
     void advancedLoadedAndSaved();
     void patrolsSavedDeletedPlayed();
+    void deletedPresetsLeaveThePatrols_data();
+    void deletedPresetsLeaveThePatrols();
     void screenshots();
 
 private:
@@ -511,6 +513,81 @@ void tst_PtzAppSim::patrolsSavedDeletedPlayed()
     QTRY_COMPARE_WITH_TIMEOUT(positions(), (QList<int>{2, 1}), kWaitMs);
     m_clock.Advance(10000);
     QVERIFY(!preview->GetPatrolButton()->isChecked());
+}
+
+void tst_PtzAppSim::deletedPresetsLeaveThePatrols_data()
+{
+    QTest::addColumn<QStringList>("deleted");   // the presets picked for deletion
+    QTest::addColumn<bool>("refused");          // the deletion job fails
+    QTest::addColumn<QStringList>("patrols");   // the patrol tab's rows afterwards, "name: presets"
+    // The fixture: Perimeter visits Gate and Entrance, Night round Ramp, Gate and Ramp.
+    QTest::newRow("one patrol shortened, one gone") << QStringList{"Gate"} << false
+                                                    << QStringList{"Night round: Ramp, Ramp"};
+    QTest::newRow("every patrol gone") << QStringList{"Entrance", "Ramp"} << false << QStringList();
+    QTest::newRow("deletion refused") << QStringList{"Gate"} << true
+                                      << QStringList{"Perimeter: Gate, Entrance", "Night round: Ramp, Gate, Ramp"};
+}
+
+void tst_PtzAppSim::deletedPresetsLeaveThePatrols()
+{
+    // The patrols were loaded before the presets went: the patrol tab shows what the server holds
+    // after the deletion, not the visits it loaded.
+    QFETCH(QStringList, deleted);
+    QFETCH(bool, refused);
+    QFETCH(QStringList, patrols);
+    if (refused) {
+        Json::Value script(Json::objectValue);
+        script["match"]["api"] = "BORV.Vantory.PTZ.Preset";
+        script["match"]["method"] = "GetDelProgress";
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(script));
+    }
+    QVERIFY(Open());
+    PtzAppPatrol *patrolPage = m_app->GetPatrolPage();
+    PtzAppPreset *presetPage = m_app->GetPresetPage();
+    m_app->GetTabs()->setCurrentWidget(patrolPage);
+    QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.PTZ.Patrol", "Enum", 1), kWaitMs);
+    QVERIFY(Idle());
+    QCOMPARE(patrolPage->GetPatrolList().size(), 2);
+    m_app->GetTabs()->setCurrentWidget(presetPage);
+    QVERIFY(Idle());
+
+    qint64 now = 5000000;
+    presetPage->SetClock([&now] { return now; });
+    const int lists = Calls("BORV.Vantory.PTZ", "ListPreset").size();
+    Pick(presetPage->GetPanel(), deleted);
+    presetPage->SlotConfirmDelPreset();
+    for (int polls = 1; polls < 10; ++polls) {
+        if (!QTest::qWaitFor([&] { return Answered("BORV.Vantory.PTZ.Preset", "GetDelProgress", polls); },
+                             kWaitMs))
+            QFAIL("no progress reply");
+        QTRY_VERIFY_WITH_TIMEOUT(presetPage->GetPollTimer()->isActive() || presetPage->GetDelJobId() == -1,
+                                 kWaitMs);
+        if (!presetPage->GetPollTimer()->isActive())
+            break;
+        now += 10000;
+        presetPage->SlotDelProgressPolling();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.PTZ.Preset", "DelProgressDone", 1), kWaitMs);
+    if (!refused)
+        QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.PTZ", "ListPreset", lists + 1), kWaitMs);
+    QVERIFY(Idle());
+    // Hidden, the patrol tab asks nothing yet.
+    QCOMPARE(Calls("BORV.Vantory.PTZ.Patrol", "Enum").size(), 1);
+
+    m_app->GetTabs()->setCurrentWidget(patrolPage);
+    QVERIFY(Idle());
+    QCOMPARE(Calls("BORV.Vantory.PTZ.Patrol", "Enum").size(), refused ? 1 : 2);
+    QStringList shown;
+    for (const PtzPatrolInfo &patrol : patrolPage->GetPatrolList()) {
+        QStringList visits;
+        for (const PtzPresetInfo &visit : patrol.presets)
+            visits << visit.name;
+        shown << QStringLiteral("%1: %2").arg(patrol.name, visits.join(QStringLiteral(", ")));
+    }
+    QCOMPARE(shown, patrols);
+    QCOMPARE(Rows(patrolPage->GetPanel()->GetListView()->model()).size(), patrols.size());
 }
 
 void tst_PtzAppSim::screenshots()
