@@ -98,6 +98,11 @@ private:
     QString Status() const;
     void Pick(BorvAddDelGridPanel *panel, const QStringList &names);
     bool Idle();
+    // The next deletion job's progress request is refused (117).
+    bool RefuseDelProgress();
+    // Runs the deletion job the page started to its end: each poll is answered and taken in,
+    // the clock moved 10 s on and the next poll sent at once; false when a reply never came.
+    bool PollDeletionJob(PtzAppPreset *page, qint64 &now);
 
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
@@ -184,6 +189,37 @@ QString tst_PtzAppSim::Status() const
 bool tst_PtzAppSim::Idle()
 {
     return QTest::qWaitFor([this] { return m_app && !m_app->IsMasking(); }, kWaitMs);
+}
+
+bool tst_PtzAppSim::RefuseDelProgress()
+{
+    Json::Value script(Json::objectValue);
+    script["match"]["api"] = "BORV.Vantory.PTZ.Preset";
+    script["match"]["method"] = "GetDelProgress";
+    script["reply"]["success"] = false;
+    script["reply"]["error"]["code"] = 117;
+    return m_sim.Script(script);
+}
+
+bool tst_PtzAppSim::PollDeletionJob(PtzAppPreset *page, qint64 &now)
+{
+    for (int polls = 1; polls < 10; ++polls) {
+        if (!QTest::qWaitFor([&] { return Answered("BORV.Vantory.PTZ.Preset", "GetDelProgress", polls); },
+                             kWaitMs))
+            return false;
+        // The simulator has answered; wait until the page has taken the reply in, which either
+        // schedules the next poll or ends the job.
+        if (!QTest::qWaitFor([&] { return page->GetPollTimer()->isActive() || page->GetDelJobId() == -1; },
+                             kWaitMs))
+            return false;
+        if (!page->GetPollTimer()->isActive())
+            break;
+        if (!m_app->IsMasking())
+            return false;
+        now += 10000;
+        page->SlotDelProgressPolling();
+    }
+    return QTest::qWaitFor([this] { return Answered("BORV.Vantory.PTZ.Preset", "DelProgressDone", 1); }, kWaitMs);
 }
 
 void tst_PtzAppSim::Pick(BorvAddDelGridPanel *panel, const QStringList &names)
@@ -361,12 +397,7 @@ void tst_PtzAppSim::deleteThroughJob()
     QFETCH(int, progressCalls);
     QFETCH(bool, deleted);
     if (mode == QLatin1String("failed")) {
-        Json::Value script(Json::objectValue);
-        script["match"]["api"] = "BORV.Vantory.PTZ.Preset";
-        script["match"]["method"] = "GetDelProgress";
-        script["reply"]["success"] = false;
-        script["reply"]["error"]["code"] = 117;
-        QVERIFY(m_sim.Script(script));
+        QVERIFY(RefuseDelProgress());
     } else {
         Json::Value body(Json::objectValue);
         body["deleteMode"] = mode.toStdString();
@@ -383,20 +414,7 @@ void tst_PtzAppSim::deleteThroughJob()
     QCOMPARE(Calls("BORV.Vantory.PTZ.Preset", "DelPreset").first()["params"]["position"].asString(),
              std::string("4,1"));
     // Each poll waits a second; the test moves the clock 10 s on and polls at once.
-    for (int polls = 1; polls < 10; ++polls) {
-        if (!QTest::qWaitFor([&] { return Answered("BORV.Vantory.PTZ.Preset", "GetDelProgress", polls); },
-                             kWaitMs))
-            QFAIL("no progress reply");
-        // The simulator has answered; wait until the page has taken the reply in, which either
-        // schedules the next poll or ends the job.
-        QTRY_VERIFY_WITH_TIMEOUT(page->GetPollTimer()->isActive() || page->GetDelJobId() == -1, kWaitMs);
-        if (!page->GetPollTimer()->isActive())
-            break;
-        QVERIFY(m_app->IsMasking());
-        now += 10000;
-        page->SlotDelProgressPolling();
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.PTZ.Preset", "DelProgressDone", 1), kWaitMs);
+    QVERIFY(PollDeletionJob(page, now));
     QCOMPARE(Calls("BORV.Vantory.PTZ.Preset", "GetDelProgress").size(), progressCalls);
     QVERIFY(Idle());
     QCOMPARE(page->GetDelJobId(), -1);
@@ -535,14 +553,8 @@ void tst_PtzAppSim::deletedPresetsLeaveThePatrols()
     QFETCH(QStringList, deleted);
     QFETCH(bool, refused);
     QFETCH(QStringList, patrols);
-    if (refused) {
-        Json::Value script(Json::objectValue);
-        script["match"]["api"] = "BORV.Vantory.PTZ.Preset";
-        script["match"]["method"] = "GetDelProgress";
-        script["reply"]["success"] = false;
-        script["reply"]["error"]["code"] = 117;
-        QVERIFY(m_sim.Script(script));
-    }
+    if (refused)
+        QVERIFY(RefuseDelProgress());
     QVERIFY(Open());
     PtzAppPatrol *patrolPage = m_app->GetPatrolPage();
     PtzAppPreset *presetPage = m_app->GetPresetPage();
@@ -558,18 +570,7 @@ void tst_PtzAppSim::deletedPresetsLeaveThePatrols()
     const int lists = Calls("BORV.Vantory.PTZ", "ListPreset").size();
     Pick(presetPage->GetPanel(), deleted);
     presetPage->SlotConfirmDelPreset();
-    for (int polls = 1; polls < 10; ++polls) {
-        if (!QTest::qWaitFor([&] { return Answered("BORV.Vantory.PTZ.Preset", "GetDelProgress", polls); },
-                             kWaitMs))
-            QFAIL("no progress reply");
-        QTRY_VERIFY_WITH_TIMEOUT(presetPage->GetPollTimer()->isActive() || presetPage->GetDelJobId() == -1,
-                                 kWaitMs);
-        if (!presetPage->GetPollTimer()->isActive())
-            break;
-        now += 10000;
-        presetPage->SlotDelProgressPolling();
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.PTZ.Preset", "DelProgressDone", 1), kWaitMs);
+    QVERIFY(PollDeletionJob(presetPage, now));
     if (!refused)
         QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.PTZ", "ListPreset", lists + 1), kWaitMs);
     QVERIFY(Idle());
