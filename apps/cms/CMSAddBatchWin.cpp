@@ -253,10 +253,13 @@ void CMSAddBatchWin::AddBatch(const QList<CrvRecord> &records)
     BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(this, SLOT(SlotAddBatchDone()), false);
     SlotMask(false);
     SlotShowLoading(StrTable::LoadStr(StrTable::vtry_common_common_saving));
-    m_error = false;
     m_sent.clear();
+    m_sentOrder.clear();
+    m_failed.clear();
     for (const CrvRecord &record : records) {
-        m_sent.insert(CMSAddBatchWin_::Key(record.ip, record.port), record);
+        const QString key = CMSAddBatchWin_::Key(record.ip, record.port);
+        m_sent.insert(key, record);
+        m_sentOrder << key;
         QSharedPointer<BorvWebApiCallback> callback(
             new BorvWebApiCallbackAdapter<CMSAddBatchWin>(this, &CMSAddBatchWin::SlotAddOneDone));
         group->AddReq(SendWebApi(QStringLiteral("BORV.Vantory.CMS.SlavecrvWizard"), QStringLiteral("Save"), 1, 0,
@@ -280,18 +283,43 @@ void CMSAddBatchWin::SlotAddOneDone(bool blSuccess, const Json::Value &jsonResp,
         return;
     }
     VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_DEBUG, "Failed to add a server of the batch");
-    m_error = true;
-    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(GetErrorStrId(GetErrorCode(jsonResp))), ICON_TYPE_NONE,
-                              MSG_BTNS_OK);
+    // Said once for the whole batch when its last reply is in (SlotAddBatchDone).
+    m_failed.insert(key, StrTable::LoadStr(GetErrorStrId(GetErrorCode(jsonResp))));
+}
+
+QString CMSAddBatchWin::BatchFailureText(const QList<QPair<QString, QString>> &failures)
+{
+    if (failures.size() == 1) {
+        return failures.first().second.toHtmlEscaped();
+    }
+    QStringList lines;
+    for (const QPair<QString, QString> &failure : failures) {
+        lines << QStringLiteral("%1: %2").arg(failure.first.toHtmlEscaped(), failure.second.toHtmlEscaped());
+    }
+    return lines.join(QStringLiteral("<br />"));
 }
 
 void CMSAddBatchWin::SlotAddBatchDone()
 {
     SlotClearStatus(0);
     SlotUnmask();
+    QList<QPair<QString, QString>> failures;
+    for (const QString &key : m_sentOrder) {
+        if (m_failed.contains(key)) {
+            failures << qMakePair(m_sent.value(key).name, m_failed.value(key));
+        }
+    }
+    for (auto failed = m_failed.cbegin(); failed != m_failed.cend(); ++failed) {
+        // A reply whose address names no server sent still counts, by that address.
+        if (!m_sentOrder.contains(failed.key())) {
+            failures << qMakePair(failed.key().section(QLatin1Char('|'), 0, 0), failed.value());
+        }
+    }
     m_sent.clear();
+    m_sentOrder.clear();
     SlotUpdateEditBtnStatus();
-    if (m_error) {
+    if (!failures.isEmpty()) {
+        BorvMsgWidget::ShowMsgBox(this, BatchFailureText(failures), ICON_TYPE_NONE, MSG_BTNS_OK);
         return;
     }
     emit SigSaveSuccess();

@@ -6,13 +6,17 @@
 // presses OK. OK checks the ticked rows the table shows (rows the filter hides are neither checked
 // nor added): no ticked row, or a name the system has, is said in the status line with the table
 // focused (on the first such name); then it sends one "SlavecrvWizard" "Save" per server
-// ("adminPasswd" sent encrypted), all at once, tied by a request group. Every failure shows its
-// error text; each server whose Save succeeded becomes an added row, so that the next OK does not
-// send it again. SigSaveSuccess and closing follow a batch without failures. Deletes itself when
+// ("adminPasswd" sent encrypted), all at once, tied by a request group. Each server whose Save
+// succeeded becomes an added row, so that the next OK does not send it again. Once the last reply
+// is in, a batch with failures says so in one box (BatchFailureText: the host's error text of a
+// lone failure, else each failed server's name with its error text, in the order sent) and the
+// window stays; SigSaveSuccess and closing follow a batch without failures. Deletes itself when
 // closed. GUI thread only.
 
 #include <QHash>
+#include <QPair>
 #include <QPointer>
+#include <QStringList>
 
 #include <json/json.h>
 
@@ -51,7 +55,11 @@ public:
     BorvMenuButton *GetEditMenu() const { return m_editMenu; }
     QPushButton *GetEditEntry() const { return m_editEntry; }
     QPushButton *GetEditBatchEntry() const { return m_editBatchEntry; }
-    bool HasError() const { return m_error; }
+    bool HasError() const { return !m_failed.isEmpty(); }
+    // The one message of a batch's failures: each entry a server's name and the host's error
+    // text for it, in the order sent; one entry gives its text alone. Rich text (the box's):
+    // names and texts are escaped.
+    static QString BatchFailureText(const QList<QPair<QString, QString>> &failures);
     // The windows opened last (null once closed).
     AddBatchEditWin *GetEditWin() const;
     AddBatchEditWizard *GetEditWizard() const;
@@ -93,9 +101,11 @@ private:
     QPushButton *m_editEntry = nullptr;
     QPushButton *m_editBatchEntry = nullptr;
     BorvFilterTextBar *m_filter = nullptr;
-    bool m_error = false;
-    // The servers of the running batch by address and port, to mark each one added.
+    // The servers of the running batch by address and port, to mark each one added, the order
+    // they were sent in and the error texts of those that failed.
     QHash<QString, CrvRecord> m_sent;
+    QStringList m_sentOrder;
+    QHash<QString, QString> m_failed;
     QPointer<AddBatchEditWin> m_editWin;
     QPointer<AddBatchEditWizard> m_editWizard;
     QPointer<EnableCMSWin> m_enableWin;

@@ -3,7 +3,6 @@
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
 #include "widget/label/BorvStatusWidget.h"
-#include "widget/window/BorvMsgWidget.h"
 
 IOModuleServerSelectPage::IOModuleServerSelectPage() : BorvWizardPage(nullptr)
 {
@@ -31,8 +30,8 @@ void IOModuleServerSelectPage::SlotUnmask(SERVER_TABLE_REFRESH_STATE State)
 {
     UnmaskWithClear();
     if (State == SERVER_TABLE_REFRESH_FAILED) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
+        // Said in the status line: the local host's row still lets the operator go on.
+        emit SigShowStatus(STATUS_WARN_OPERATION_FAILED);
         VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_NOTICE, "Failed to refresh server table.");
     }
 }

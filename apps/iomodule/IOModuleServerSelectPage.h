@@ -3,8 +3,8 @@
 // host itself or one of its recording servers), in a server table refreshed on every visit until
 // the step has been passed once. Entering it empties the wizard field "ServerId"; Next without a
 // chosen server says "Please select a server." in the status line and stays, the table focused;
-// else it writes the server's id. A failed server list says "The operation failed." (the table
-// keeps the host). GUI thread only.
+// else it writes the server's id. A failed server list says "The operation failed." in the
+// status line, no box (the table keeps the host). GUI thread only.
 
 #include "apps/camera/picker/ServerTable.h"
 #include "widget/window/BorvWizardPage.h"

@@ -28,8 +28,8 @@ void IpSpeakerServerSelectPage::SlotRefreshed(SERVER_TABLE_REFRESH_STATE State)
 {
     UnmaskWithClear();
     if (State == SERVER_TABLE_REFRESH_FAILED) {
-        m_lastMsg = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system),
-                                              ICON_TYPE_NONE, MSG_BTNS_OK);
+        // Said in the status line: the local host's row still lets the operator go on.
+        emit SigShowStatus(STATUS_WARN_OPERATION_FAILED);
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_NOTICE, "Server table refresh failed");
     }
 }

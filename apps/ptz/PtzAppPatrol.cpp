@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSet>
 #include <QStandardItem>
 #include <QVBoxLayout>
 
@@ -249,6 +250,33 @@ void PtzAppPatrol::LoadPatrolBack(bool success, const Json::Value &data, const J
 void PtzAppPatrol::SlotUpdatePresetList(const QList<PtzPresetInfo> &InfoList)
 {
     m_editor->UpdateAllPresetList(InfoList);
+    if (m_default || !VisitsMissingPreset(m_patrols, InfoList)) {
+        return;
+    }
+    // The server took the deleted presets out of the patrols (and dropped those left too short):
+    // the loaded ones are stale, so they are asked again, now when the page shows, else at its
+    // next showing.
+    m_default = true;
+    if (isVisible() && m_req == 0) {
+        MaskWindow(true);
+        RefreshAppPatrol();
+    }
+}
+
+bool PtzAppPatrol::VisitsMissingPreset(const QList<PtzPatrolInfo> &patrols, const QList<PtzPresetInfo> &presets)
+{
+    QSet<int> listed;
+    for (const PtzPresetInfo &preset : presets) {
+        listed.insert(preset.position);
+    }
+    for (const PtzPatrolInfo &patrol : patrols) {
+        for (const PtzPresetInfo &visit : patrol.presets) {
+            if (!listed.contains(visit.position)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void PtzAppPatrol::SetControlWidget(bool enable, int index)

@@ -12,6 +12,9 @@
 //   the choices reads 0 and a camera without preset speed reads 3. Success reloads; failure
 //   reverts and shows the server's error text.
 // - Playing sends nothing from this page: the preview window moves the camera along the patrol.
+// - A new preset list (the preset page's load) in which a loaded patrol visits a preset no longer
+//   listed means the server changed the patrols with the deletion: they load again, at once when
+//   the page shows, else at its next showing.
 // GUI thread only.
 
 #include <QList>
@@ -60,6 +63,8 @@ public:
     static QList<int> StayTimes();
     static void GenStayTimeCmbItem(BorvComboBox *box);
     static QStandardItem *GenItem(const PtzPatrolInfo &info, int index);
+    // Whether a patrol visits a preset position that presets does not list.
+    static bool VisitsMissingPreset(const QList<PtzPatrolInfo> &patrols, const QList<PtzPresetInfo> &presets);
 
     void Reset() override;
     void Revert() override;

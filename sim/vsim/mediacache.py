@@ -331,7 +331,7 @@ def still_recipe(recipe: dict) -> dict:
     return normalise(dict(recipe, video="mjpeg", fps=1, audio="none"))
 
 
-async def _make_still(recipe: dict, key: str) -> bytes:
+async def _make_still(recipe: dict, key: str, second: int) -> bytes:
     folder = cache_dir()
     path = os.path.join(folder, key + ".jpg")
     if not os.path.isfile(path):
@@ -348,8 +348,10 @@ async def _make_still(recipe: dict, key: str) -> bytes:
                     with open(name_file, "w", encoding="utf-8") as f:
                         f.write(recipe["name"])
                     try:
+                        # At one picture a second the pictures before the one wanted cost
+                        # next to nothing to skip.
                         await run_ffmpeg(["-filter_complex", picture_graph(recipe, name_file), "-map", "[v]",
-                                          "-frames:v", "1", "-c:v", "mjpeg", "-q:v", "4", "-fflags", "+bitexact",
+                                          "-ss", str(second), "-frames:v", "1", "-c:v", "mjpeg", "-q:v", "4", "-fflags", "+bitexact",
                                           "-map_metadata", "-1", "-f", "image2", "-update", "1", stage])
                         os.replace(stage, path)
                     finally:
@@ -363,17 +365,20 @@ async def _make_still(recipe: dict, key: str) -> bytes:
         return f.read()
 
 
-async def still(recipe: dict) -> bytes:
-    """The JPEG of the first picture of recipe, made first when the cache does not hold it yet."""
+async def still(recipe: dict, position_ms: int = 0) -> bytes:
+    """The JPEG of the picture of recipe at a clip position (its first by default; the picture
+    of the whole second at or before the position, whose clock shows that second), made first
+    when the cache does not hold it yet."""
     recipe = still_recipe(recipe)
-    key = "still-" + key_of(recipe)
+    second = position_ms % LOOP_MS // 1000
+    key = "still-" + key_of(recipe) + (f"-{second}" if second else "")
     data = _STILL_BYTES.get(key)
     if data is not None:
         _STILL_BYTES.move_to_end(key)
         return data
     task = _STILLS.get(key)
     if task is None or (task.done() and (task.cancelled() or task.exception() is not None)):
-        task = asyncio.ensure_future(_make_still(recipe, key))
+        task = asyncio.ensure_future(_make_still(recipe, key, second))
         _STILLS[key] = task
     data = await asyncio.shield(task)
     _STILLS.pop(key, None)

@@ -59,6 +59,16 @@ def name_band(data: bytes, demuxer: str) -> list:
     return [v > 170 for v in done.stdout]
 
 
+def clock_band(data: bytes) -> list:
+    """Where a picture's bottom band (the clock of the camera's picture) is white, on a 64x8 grid
+    of its first frame scaled to a thumbnail's size."""
+    done = ffmpeg(["-f", "mjpeg", "-i", "pipe:0", "-frames:v", "1", "-vf",
+                   "scale=128:72,crop=iw*0.5:ih*0.22:iw*0.25:ih*0.72,scale=64:8,format=gray", "-f", "rawvideo",
+                   "pipe:1"], data)
+    assert done.returncode == 0 and len(done.stdout) == 64 * 8, done.stderr.decode()
+    return [v > 150 for v in done.stdout]
+
+
 def picture_size(data: bytes) -> tuple:
     done = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "stream=width,height", "-of", "json", "-"],
                           input=data, capture_output=True, timeout=FFMPEG_ANSWER_S)
@@ -661,6 +671,36 @@ class MediaTest(AioHTTPTestCase):
                     self.assertGreater(sum(await in_thread(name_band, picture, "mjpeg")), 10, (name, record["id"]))
                     seen.add(camera_id)
         self.assertTrue({1, 2, 4, 9} <= seen, seen)
+
+    async def test_a_recording_thumbnail_shows_its_start(self):
+        # Two recordings of one camera that start at other seconds of its clock: each thumbnail
+        # shows the camera's clock (the picture's bottom band) as the recording's own picture at
+        # its start shows it, and not as the other's.
+        from vsim import mediacut
+        from vsim.handlers import camera_media
+        reply = json.loads((await self.call("Recording&method=List", 5,
+                                            {"cameraIds": "1", "evtSrcType": 1, "evtSrcId": 0}))[1])
+        by_second = {}
+        for rec in reply["data"]["events"]:
+            second = camera_media.clip_position(self.state, rec["startTime"] * 1000) // 1000
+            by_second.setdefault(second, rec)
+        # Seconds apart enough that the clocks differ in more than the last digit.
+        seconds = sorted(by_second)
+        first = by_second[seconds[0]]
+        second = next((by_second[s] for s in seconds if abs(s - seconds[0]) >= 11), None)
+        self.assertIsNotNone(second, seconds)
+        cam = camera_media.camera(self.state, 1)
+        bands = {}
+        for rec in (first, second):
+            thumb = base64.b64decode(rec["snapshot_medium"])
+            own = await mediacut.snapshot(cam.recipe(cam.default_profile),
+                                          camera_media.clip_position(self.state, rec["startTime"] * 1000))
+            bands[rec["id"]] = (await in_thread(clock_band, thumb), await in_thread(clock_band, own))
+        for rec, other in ((first, second), (second, first)):
+            thumb, own = bands[rec["id"]]
+            same = sum(a != b for a, b in zip(thumb, own))
+            apart = sum(a != b for a, b in zip(thumb, bands[other["id"]][1]))
+            self.assertLess(same, apart, (rec["startTime"], other["startTime"]))
 
     async def test_snapshot_log_and_unknown_downloads(self):
         resp, body = await self.call("SnapShot&method=Download", 1, {"id": 2})

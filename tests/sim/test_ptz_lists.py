@@ -93,6 +93,45 @@ class PtzListsTest(AioHTTPTestCase):
         self.assertEqual(reply.get("error", {}).get("code"), 101, reply)
         self.assertNotIn("Dock", [p["name"] for p in (await self.extras())[0]])
 
+    async def test_a_deleted_preset_leaves_the_patrols(self):
+        # (case, positions deleted, the patrols then: name -> the positions they visit) of the
+        # fixture's Perimeter (Gate, Entrance) and Night round (Ramp, Gate, Ramp).
+        cases = [
+            ("a patrol keeps two visits", "1", {"Night round": [4, 4]}),
+            ("each patrol left with one goes", "2,4", {}),
+            ("the home preset stays", "0", {"Perimeter": [1, 2], "Night round": [4, 1, 4]}),
+            ("a preset no patrol visits", "7", {"Perimeter": [1, 2], "Night round": [4, 1, 4]}),
+        ]
+        for label, positions, expected in cases:
+            with self.subTest(label):
+                self.assertTrue((await self.client.post("/__sim/reset")).ok)
+                resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+                self.sid = (await resp.json())["data"]["sid"]
+                ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+                try:
+                    pid = (await self.call("BORV.Vantory.PTZ.Preset", "DelPreset", 1, cameraId=CAM,
+                                           position=positions))["data"]["pid"]
+                    for _ in range(3):
+                        await self.call("BORV.Vantory.PTZ.Preset", "GetDelProgress", 1, pid=pid)
+                    _, patrols = await self.app_lists()
+                    self.assertEqual({p["name"]: [v["position"] for v in p["presetList"]] for p in patrols},
+                                     expected)
+                    # What the PTZ app reads, the live view's extras and the push say alike.
+                    pushed = []
+                    while True:
+                        try:
+                            pushed.append(json.loads((await ws.receive(timeout=0.5)).data))
+                        except asyncio.TimeoutError:
+                            break
+                    patrol_pushes = [m["camPatrolUpdate"]["patrol"]["updData"]["patrol"]["0"][0]["patrolList"]
+                                     for m in pushed if "camPatrolUpdate" in m]
+                    changed = positions in ("1", "2,4")
+                    self.assertEqual(patrol_pushes, [patrols] if changed else [])
+                    self.assertEqual((await self.extras())[1], patrols or None)
+                    self.assertEqual(check.problems(self.app["vsim"].state), [])
+                finally:
+                    await ws.close()
+
     async def test_saves_in_the_ptz_app_push_the_new_list(self):
         ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
         try:

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "strings/StrTable.h"
-#include "widget/window/BorvMsgWidget.h"
+#include "widget/label/BorvStatusWidget.h"
 
 ImportServerSelector::ImportServerSelector(QWidget *parent) : BorvWizardPage(parent)
 {
@@ -26,9 +26,12 @@ void ImportServerSelector::InitializePage()
 void ImportServerSelector::SlotTableUpdateDone(SERVER_TABLE_REFRESH_STATE State)
 {
     UnmaskWithClear();
-    if (State == SERVER_TABLE_REFRESH_FAILED)
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
+    if (State == SERVER_TABLE_REFRESH_FAILED) {
+        // Said in the status line, the local host's row left to go on with; the list is asked
+        // again the next time the page shows.
+        m_loaded = false;
+        emit SigShowStatus(STATUS_WARN_OPERATION_FAILED);
+    }
 }
 
 WIZARD_VALIDATE_RESULT ImportServerSelector::ValidatePage()

@@ -43,7 +43,8 @@ void ServerSelectPage::SlotRefreshed(SERVER_TABLE_REFRESH_STATE state)
 {
     UnmaskWithClear();
     if (state == SERVER_TABLE_REFRESH_FAILED) {
-        ShowMessage(GetErrorMsg(Json::Value()), false);
+        // Said in the status line: the local host's row still lets the operator go on.
+        emit SigShowStatus(STATUS_WARN_OPERATION_FAILED);
         VTRY_LOG(LOG_CATEG_TRANSACTIONS, LOG_LEVEL_DEBUG, "Server table refresh failed");
     }
 }

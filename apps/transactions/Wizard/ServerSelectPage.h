@@ -1,8 +1,9 @@
 #pragma once
 // The add wizard's first step on a central-management host: the server that will hold the new POS
-// device, in a server table refreshed on every visit. Next without a chosen server says "Please
-// select a server." in the status line and stays, the table focused. The host itself passes at
-// once; a recording server is asked first whether its Transactions add-on runs
+// device, in a server table refreshed on every visit (a failed server list says "The operation
+// failed." in the status line, the host's row left to choose). Next without a chosen server says
+// "Please select a server." in the status line and stays, the table focused. The host itself
+// passes at once; a recording server is asked first whether its Transactions add-on runs
 // ("BORV.Vantory.AddOns" "GetInfo", service 7, the page masked meanwhile). When it runs, the wizard
 // moves on by itself; when it does not, the operator is asked whether to enable it: No leaves the
 // page as it was (the next Next asks again), Yes sends "Enable" and moves on once the server

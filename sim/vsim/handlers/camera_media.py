@@ -24,7 +24,9 @@ else today); for alerts (event type 1), the alert records.
 The cameras keep the server's clock (data/stores.json "server_clock_offset_sec" from the wall
 clock): the clip position of a moment is its seconds on that clock. A moment the server dates (a
 recording's start, an export's range, an alert's or a snapshot's time) is on that clock already
-(`clip_position`); a live picture is taken at a moment of the wall clock (`live_position`).
+(`clip_position`); a live picture is taken at a moment of the wall clock (`live_position`). A
+recording's thumbnail in a list is its camera's picture at the recording's start (`thumbnail`,
+`with_thumbnails`), its clock showing that second.
 
 Outside test mode every streaming camera's clip of its default profile and of its recordings is
 made in the background at start (not with the environment variable VANTORY_SIM_PREFETCH=0, which
@@ -32,6 +34,7 @@ the simulator's own tests set); other clips, and in test mode all, are made when
 needs them.
 """
 
+import asyncio
 import base64
 import os
 from typing import List, Optional
@@ -277,26 +280,33 @@ def live_position(state, wall_ms: int) -> int:
 THUMBNAIL_SIZE = (128, 72)
 
 
-async def thumbnail(state, cam_id, crv=0) -> str:
+async def thumbnail(state, cam_id, crv=0, at=None) -> str:
     """A recording's thumbnail ("snapshot_medium"): Base64 of a JPEG of its camera's picture, as
     the camera's snapshot shows it, at THUMBNAIL_SIZE; a camera no list holds gets a picture of
-    its own under its id."""
+    its own under its id. at: the moment shown (UTC seconds on the server's clock, a recording's
+    start), its clock on the picture; None, or no whole number, the clip's first picture."""
     found = camera(state, cam_id, crv) if isinstance(cam_id, int) and not isinstance(cam_id, bool) else None
     if found is None:
         seed = cam_id if isinstance(cam_id, int) and not crv else (crv or 0) * 1000 + (_int(cam_id) or 0)
         found = Camera(seed, "Camera %s" % cam_id, "mjpeg", [(1, 640, 360, 10)])
     recipe = dict(found.recipe(found.default_profile), width=THUMBNAIL_SIZE[0], height=THUMBNAIL_SIZE[1])
-    return base64.b64encode(await mediacache.still(recipe)).decode("ascii")
+    at_s = _int(at)
+    position = clip_position(state, at_s * 1000) if at_s is not None else 0
+    return base64.b64encode(await mediacache.still(recipe, position)).decode("ascii")
 
 
 async def with_thumbnails(state, records, cam_key="cameraId"):
-    """Copies of records whose "snapshot_medium" is their camera's picture (thumbnail())."""
-    out = []
-    for rec in records:
+    """Copies of records whose "snapshot_medium" is their camera's picture at the recording's
+    start ("startTime", thumbnail()): what its first picture shows."""
+
+    async def one(rec):
         if isinstance(rec, dict) and "snapshot_medium" in rec:
-            rec = dict(rec, snapshot_medium=await thumbnail(state, rec.get(cam_key), _int(rec.get("crvId")) or 0))
-        out.append(rec)
-    return out
+            return dict(rec, snapshot_medium=await thumbnail(state, rec.get(cam_key), _int(rec.get("crvId")) or 0,
+                                                             rec.get("startTime")))
+        return rec
+
+    # A page's pictures are made side by side (mediacache bounds how many at once).
+    return list(await asyncio.gather(*(one(rec) for rec in records)))
 
 
 def recording(state, rec_id, event_type=0) -> Optional[dict]:

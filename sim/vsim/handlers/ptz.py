@@ -48,7 +48,9 @@ Preset, speed and patrol settings of the PTZ app (fixture members "presetList", 
                         one at that position)
         "SetHome"       "cameraId", "bindPosition" (0 unbinds): the home's bound position
         "DelPreset"     "cameraId", "position" (positions joined by ","): starts a deletion
-                        job and answers its "pid"; the presets go when the job reaches 100
+                        job and answers its "pid"; the presets go when the job reaches 100 (the
+                        home preset stays), and with them every visit of a patrol to them: a
+                        patrol left with fewer than two presets goes (the patrols pushed too)
         "GetDelProgress" "pid": "progress" 0, 50, 100 on the job's successive calls (a stalled
                         job stays at 40, a job of mode "noprogress" answers without "progress")
         "DelProgressDone" "pid": ends the job (an unknown pid is error 101)
@@ -445,9 +447,30 @@ async def del_progress(ctx):
     progress = _DEL_STEPS[min(job["calls"] - 1, len(_DEL_STEPS) - 1)]
     if progress >= 100 and not job["done"]:
         job["done"] = True
-        cam["presets"] = [p for p in cam["presets"] if p["position"] not in job["positions"] or p["type"] == 1]
+        kept = [p for p in cam["presets"] if p["position"] not in job["positions"] or p["type"] == 1]
+        gone = {p["position"] for p in cam["presets"]} - {p["position"] for p in kept}
+        cam["presets"] = kept
         await _push_list(cam, "preset")
+        if _drop_from_patrols(cam, gone):
+            await _push_list(cam, "patrol")
     return ctx.ok({"progress": progress})
+
+
+def _drop_from_patrols(cam, positions) -> bool:
+    """The deleted presets leave every patrol that visits them (each visit); a patrol left with
+    fewer presets than a save takes (two) goes. True when a patrol changed."""
+    changed = False
+    patrols = []
+    for patrol in cam["patrols"]:
+        visits = [p for p in patrol["presetList"] if p["position"] not in positions]
+        if len(visits) != len(patrol["presetList"]):
+            changed = True
+            if len(visits) < 2:
+                continue
+            patrol = dict(patrol, presetList=visits)
+        patrols.append(patrol)
+    cam["patrols"] = patrols
+    return changed
 
 
 @vsim.api("BORV.Vantory.PTZ.Preset", "DelProgressDone")

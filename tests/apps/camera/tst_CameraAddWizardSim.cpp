@@ -1,7 +1,9 @@
 // The add-camera wizard: the setup pages' next page per wizard type, mode and host kind; the
 // quick add's parameters and the full add's overrides; what the journal may show; the complete
 // page's rows; the server chooser table's rows, enabling and selection against the simulator's
-// recording-server list (also malformed and refused); and the wizard itself driven against the
+// recording-server list (also malformed and refused), and the refused list on the server pages of
+// the other wizards that pick a server (POS device, I/O module, IP speaker, camera import); and the
+// wizard itself driven against the
 // simulator: quick and full adds, a refusal that keeps page and values, closing mid-request, the
 // server page of a central-management host and its absence elsewhere, the order of connection test
 // and capability per path, the channel question of a generic multi-channel camera asked once,
@@ -32,8 +34,12 @@
 #include "apps/camera/editor/QuickCameraEdit.h"
 #include "apps/camera/editor/device/DeviceEdit.h"
 #include "apps/camera/editor/device/VideoEdit.h"
+#include "apps/camera/importexport/ImportServerSelector.h"
 #include "apps/camera/picker/ServerTable.h"
+#include "apps/iomodule/IOModuleServerSelectPage.h"
+#include "apps/ipspeaker/IpSpeakerServerSelectPage.h"
 #include "apps/testsupport/FakeCameraSelector.h"
+#include "apps/transactions/Wizard/ServerSelectPage.h"
 #include "desktop/WindowMgr.h"
 #include "player/camera/CamSearchFilterParams.h"
 #include "store/CMSInfo.h"
@@ -173,6 +179,9 @@ private slots:
     void serverListMalformed_data();
     void serverListMalformed();
     void serverListRefused();
+    void otherServerPagesSayListFailed_data();
+    void otherServerPagesSayListFailed();
+    void importServerPageAsksAgain();
 
     // ---- The wizard against the simulator ----
     void quickAddOnCmsHost();
@@ -777,6 +786,86 @@ void tst_CameraAddWizardSim::serverListRefused()
     page->GetServerTable()->SlotRowSelected(page->GetServerTable()->GetModel()->index(0, 0));
     QCOMPARE(page->ValidatePage(), VALIDATE_PASS);
     QCOMPARE(host.Field(QStringLiteral("camServerId")).toInt(), 0);
+}
+
+// The other wizards' server pages when the host refuses its server list: the page unmasks,
+// says "The operation failed." in the wizard's status line and opens no box; the local host's
+// row stays to go on with.
+void tst_CameraAddWizardSim::otherServerPagesSayListFailed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("POS device") << QStringLiteral("transactions");
+    QTest::newRow("I/O module") << QStringLiteral("iomodule");
+    QTest::newRow("IP speaker") << QStringLiteral("ipspeaker");
+    QTest::newRow("camera import") << QStringLiteral("import");
+}
+
+void tst_CameraAddWizardSim::otherServerPagesSayListFailed()
+{
+    QFETCH(QString, kind);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Control(QStringLiteral("/__sim/cameraadd"), R"({"slaveds": "refuse"})"));
+    PageHost host;
+    BorvWizardPage *page = nullptr;
+    ServerTable *table = nullptr;
+    if (kind == QLatin1String("transactions")) {
+        auto *pos = new ServerSelectPage(nullptr);
+        page = pos;
+        table = pos->GetTable();
+    } else if (kind == QLatin1String("iomodule")) {
+        auto *io = new IOModuleServerSelectPage;
+        page = io;
+        table = io->GetTable();
+    } else if (kind == QLatin1String("ipspeaker")) {
+        auto *speaker = new IpSpeakerServerSelectPage(nullptr);
+        page = speaker;
+        table = speaker->GetTable();
+    } else {
+        auto *import = new ImportServerSelector(nullptr);
+        page = import;
+        table = import->GetServerTable();
+    }
+    host.SetPage(0, page);
+    host.SetStartId(0);
+    QSignalSpy refreshed(table, &ServerTable::SigRefresh);
+    host.show();
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kWaitMs);
+    QCOMPARE(refreshed.first().first().value<SERVER_TABLE_REFRESH_STATE>(), SERVER_TABLE_REFRESH_FAILED);
+    QVERIFY(!host.IsMasking());
+    QCOMPARE(WizardStatus(&host), BorvStatusWidget::StatusText(STATUS_WARN_OPERATION_FAILED));
+    QCOMPARE(WizardStatus(&host), QStringLiteral("The operation failed."));
+    QCoreApplication::processEvents();
+    QCOMPARE(VisibleBoxes().size(), 0);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->data(ServerTable::ROLE_CRV_ID).toInt(), 0);
+    QVERIFY(table->item(0, 0)->isEnabled());
+}
+
+// The camera import page loads its list once, but after a refusal it asks again the next time it
+// shows (Back, then Next) and lists the recording servers once the host answers.
+void tst_CameraAddWizardSim::importServerPageAsksAgain()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Control(QStringLiteral("/__sim/cameraadd"), R"({"slaveds": "refuse"})"));
+    PageHost host;
+    auto *page = new ImportServerSelector(nullptr);
+    host.SetPage(0, page);
+    host.SetStartId(0);
+    QSignalSpy refreshed(page->GetServerTable(), &ServerTable::SigRefresh);
+    host.show();
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kWaitMs);
+    QCOMPARE(page->GetServerTable()->rowCount(), 1);
+    QVERIFY(Control(QStringLiteral("/__sim/cameraadd"), R"({"slaveds": "ok"})"));
+    page->InitializePage();
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 2, kWaitMs);
+    QCOMPARE(refreshed.last().first().value<SERVER_TABLE_REFRESH_STATE>(), SERVER_TABLE_REFRESH_OK);
+    QVERIFY(page->GetServerTable()->rowCount() > 1);
+    QVERIFY(!host.IsMasking());
+    // Loaded now, it is not asked again.
+    page->InitializePage();
+    QCoreApplication::processEvents();
+    QCOMPARE(refreshed.count(), 2);
+    QCOMPARE(page->GetServerTable()->GetPendingReqId(), -1);
 }
 
 // ---- The wizard ----

@@ -28,6 +28,7 @@
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
@@ -165,6 +166,8 @@ private slots:
     void pairedServerSettings();
     void shortcutsMadeAndOpened();
     void batchAddThroughHost();
+    void batchAddFailuresSaidOnce_data();
+    void batchAddFailuresSaidOnce();
     void batchVerifyPerAccount_data();
     void batchVerifyPerAccount();
     void migrationListFollowsRunningTasks();
@@ -1667,6 +1670,82 @@ void tst_CMSAppSim::batchAddThroughHost()
     QCOMPARE(last.size(), savesBefore + 4);
     QCOMPARE(Param(last.last(), "slavecrvIP"), QStringLiteral("10.0.7.51"));
     QTRY_VERIFY_WITH_TIMEOUT(Loads() > loads && int(List()->GetKeptReply()["slavecrv"].size()) == listed + 3, kWaitMs);
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QString());
+}
+
+void tst_CMSAppSim::batchAddFailuresSaidOnce_data()
+{
+    // The host's Save refusals by the server's address; the lines the one message shows ("" for
+    // the lone failure's text alone).
+    QTest::addColumn<QString>("saveFail");
+    QTest::addColumn<QStringList>("lines");
+    const QString unauth = StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(119)));
+    const QString denied = StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(105)));
+    QTest::newRow("one of three") << R"({"10.0.7.51": 119})" << QStringList{unauth};
+    QTest::newRow("two of three, each its reason")
+        << R"({"10.0.7.51": 119, "10.0.7.52": 105})"
+        << QStringList{QStringLiteral("Hall <2>: ") + unauth, QStringLiteral("Yard: ") + denied};
+    QTest::newRow("all three") << R"({"10.0.7.50": 105, "10.0.7.51": 105, "10.0.7.52": 105})"
+                               << QStringList{QStringLiteral("Lobby: ") + denied,
+                                              QStringLiteral("Hall <2>: ") + denied,
+                                              QStringLiteral("Yard: ") + denied};
+}
+
+void tst_CMSAppSim::batchAddFailuresSaidOnce()
+{
+    // However many Saves of a batch the host refuses, the operator gets one message once the
+    // last reply is in, naming each refused server with the host's reason.
+    QFETCH(QString, saveFail);
+    QFETCH(QStringList, lines);
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    QVERIFY(Control(QStringLiteral("/__sim/crv_search"), R"({"steps": [{"servers": [
+        {"name": "Lobby", "ip": "10.0.7.50", "port": 5000, "mac": "00:11:32:bb:00:50", "crvModel": "Q1",
+         "version": "9.0.0-1000", "cmsMode": 1},
+        {"name": "Hall <2>", "ip": "10.0.7.51", "port": 5000, "mac": "00:11:32:bb:00:51", "crvModel": "Q1",
+         "version": "9.0.0-1000", "cmsMode": 1},
+        {"name": "Yard", "ip": "10.0.7.52", "port": 5000, "mac": "00:11:32:bb:00:52", "crvModel": "Q1",
+         "version": "9.0.0-1000", "cmsMode": 1}], "done": true}]})")["success"].asBool());
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
+    QMetaObject::invokeMethod(List()->GetAddBatchButton(), "click");
+    QPointer<CMSAddBatchWin> win = m_window->GetAddBatchWin();
+    QVERIFY(win);
+    QSignalSpy saved(win.data(), &CMSAddBatchWin::SigSaveSuccess);
+    CMSSearchTable *table = win->GetTable();
+    FinishSearch(table->GetSearcher());
+    QCOMPARE(table->GetAddableRowCount(), 3);
+    // Each server verified (as an Edit would leave it), under its found name: all three ticked.
+    for (int row = 0; row < 3; ++row) {
+        CrvRecord record = table->GetRowCrvRecord(row);
+        record.row = row;
+        record.authState = 1;
+        record.account = QStringLiteral("admin");
+        record.password = QStringLiteral("pw");
+        record.name = record.hostName;
+        table->SlotApplyVerifyData(record);
+    }
+    QCOMPARE(table->GetShownCheckedCrv().size(), 3);
+    QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), qPrintable(QStringLiteral(R"({"save_fail": %1})").arg(saveFail)))
+                ["success"].asBool());
+    const int savesBefore = Calls(m_sim, "Save").size();
+    win->SlotCheckAddBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim, "Save").size() == savesBefore + 3 && !win->IsMasking(), kWaitMs);
+    QCoreApplication::processEvents();
+    QList<BorvMsgWidget *> boxes;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+            boxes << box;
+    }
+    QCOMPARE(boxes.size(), 1);
+    const QString shown = QTextDocumentFragment::fromHtml(boxes.first()->GetMsgLabel()->text()).toPlainText();
+    QCOMPARE(shown, lines.join(QLatin1Char('\n')));
+    CloseMessageBoxes();
+    QVERIFY(win);
+    QVERIFY(win->HasError());
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"save_fail": {}})")["success"].asBool());
+    win->close();
+    QTRY_VERIFY_WITH_TIMEOUT(win.isNull(), kWaitMs);
     GlobalStore::GetGlobalInfo()->SetVntVersion(QString());
 }
 

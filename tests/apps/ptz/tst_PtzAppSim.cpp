@@ -86,6 +86,8 @@ private slots:
     void deleteThroughJob();
     void advancedLoadedAndSaved();
     void patrolsSavedDeletedPlayed();
+    void deletedPresetsLeaveThePatrols_data();
+    void deletedPresetsLeaveThePatrols();
     void screenshots();
 
 private:
@@ -96,6 +98,11 @@ private:
     QString Status() const;
     void Pick(BorvAddDelGridPanel *panel, const QStringList &names);
     bool Idle();
+    // The next deletion job's progress request is refused (117).
+    bool RefuseDelProgress();
+    // Runs the deletion job the page started to its end: each poll is answered and taken in,
+    // the clock moved 10 s on and the next poll sent at once; false when a reply never came.
+    bool PollDeletionJob(PtzAppPreset *page, qint64 &now);
 
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
@@ -182,6 +189,37 @@ QString tst_PtzAppSim::Status() const
 bool tst_PtzAppSim::Idle()
 {
     return QTest::qWaitFor([this] { return m_app && !m_app->IsMasking(); }, kWaitMs);
+}
+
+bool tst_PtzAppSim::RefuseDelProgress()
+{
+    Json::Value script(Json::objectValue);
+    script["match"]["api"] = "BORV.Vantory.PTZ.Preset";
+    script["match"]["method"] = "GetDelProgress";
+    script["reply"]["success"] = false;
+    script["reply"]["error"]["code"] = 117;
+    return m_sim.Script(script);
+}
+
+bool tst_PtzAppSim::PollDeletionJob(PtzAppPreset *page, qint64 &now)
+{
+    for (int polls = 1; polls < 10; ++polls) {
+        if (!QTest::qWaitFor([&] { return Answered("BORV.Vantory.PTZ.Preset", "GetDelProgress", polls); },
+                             kWaitMs))
+            return false;
+        // The simulator has answered; wait until the page has taken the reply in, which either
+        // schedules the next poll or ends the job.
+        if (!QTest::qWaitFor([&] { return page->GetPollTimer()->isActive() || page->GetDelJobId() == -1; },
+                             kWaitMs))
+            return false;
+        if (!page->GetPollTimer()->isActive())
+            break;
+        if (!m_app->IsMasking())
+            return false;
+        now += 10000;
+        page->SlotDelProgressPolling();
+    }
+    return QTest::qWaitFor([this] { return Answered("BORV.Vantory.PTZ.Preset", "DelProgressDone", 1); }, kWaitMs);
 }
 
 void tst_PtzAppSim::Pick(BorvAddDelGridPanel *panel, const QStringList &names)
@@ -359,12 +397,7 @@ void tst_PtzAppSim::deleteThroughJob()
     QFETCH(int, progressCalls);
     QFETCH(bool, deleted);
     if (mode == QLatin1String("failed")) {
-        Json::Value script(Json::objectValue);
-        script["match"]["api"] = "BORV.Vantory.PTZ.Preset";
-        script["match"]["method"] = "GetDelProgress";
-        script["reply"]["success"] = false;
-        script["reply"]["error"]["code"] = 117;
-        QVERIFY(m_sim.Script(script));
+        QVERIFY(RefuseDelProgress());
     } else {
         Json::Value body(Json::objectValue);
         body["deleteMode"] = mode.toStdString();
@@ -381,20 +414,7 @@ void tst_PtzAppSim::deleteThroughJob()
     QCOMPARE(Calls("BORV.Vantory.PTZ.Preset", "DelPreset").first()["params"]["position"].asString(),
              std::string("4,1"));
     // Each poll waits a second; the test moves the clock 10 s on and polls at once.
-    for (int polls = 1; polls < 10; ++polls) {
-        if (!QTest::qWaitFor([&] { return Answered("BORV.Vantory.PTZ.Preset", "GetDelProgress", polls); },
-                             kWaitMs))
-            QFAIL("no progress reply");
-        // The simulator has answered; wait until the page has taken the reply in, which either
-        // schedules the next poll or ends the job.
-        QTRY_VERIFY_WITH_TIMEOUT(page->GetPollTimer()->isActive() || page->GetDelJobId() == -1, kWaitMs);
-        if (!page->GetPollTimer()->isActive())
-            break;
-        QVERIFY(m_app->IsMasking());
-        now += 10000;
-        page->SlotDelProgressPolling();
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.PTZ.Preset", "DelProgressDone", 1), kWaitMs);
+    QVERIFY(PollDeletionJob(page, now));
     QCOMPARE(Calls("BORV.Vantory.PTZ.Preset", "GetDelProgress").size(), progressCalls);
     QVERIFY(Idle());
     QCOMPARE(page->GetDelJobId(), -1);
@@ -511,6 +531,64 @@ void tst_PtzAppSim::patrolsSavedDeletedPlayed()
     QTRY_COMPARE_WITH_TIMEOUT(positions(), (QList<int>{2, 1}), kWaitMs);
     m_clock.Advance(10000);
     QVERIFY(!preview->GetPatrolButton()->isChecked());
+}
+
+void tst_PtzAppSim::deletedPresetsLeaveThePatrols_data()
+{
+    QTest::addColumn<QStringList>("deleted");   // the presets picked for deletion
+    QTest::addColumn<bool>("refused");          // the deletion job fails
+    QTest::addColumn<QStringList>("patrols");   // the patrol tab's rows afterwards, "name: presets"
+    // The fixture: Perimeter visits Gate and Entrance, Night round Ramp, Gate and Ramp.
+    QTest::newRow("one patrol shortened, one gone") << QStringList{"Gate"} << false
+                                                    << QStringList{"Night round: Ramp, Ramp"};
+    QTest::newRow("every patrol gone") << QStringList{"Entrance", "Ramp"} << false << QStringList();
+    QTest::newRow("deletion refused") << QStringList{"Gate"} << true
+                                      << QStringList{"Perimeter: Gate, Entrance", "Night round: Ramp, Gate, Ramp"};
+}
+
+void tst_PtzAppSim::deletedPresetsLeaveThePatrols()
+{
+    // The patrols were loaded before the presets went: the patrol tab shows what the server holds
+    // after the deletion, not the visits it loaded.
+    QFETCH(QStringList, deleted);
+    QFETCH(bool, refused);
+    QFETCH(QStringList, patrols);
+    if (refused)
+        QVERIFY(RefuseDelProgress());
+    QVERIFY(Open());
+    PtzAppPatrol *patrolPage = m_app->GetPatrolPage();
+    PtzAppPreset *presetPage = m_app->GetPresetPage();
+    m_app->GetTabs()->setCurrentWidget(patrolPage);
+    QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.PTZ.Patrol", "Enum", 1), kWaitMs);
+    QVERIFY(Idle());
+    QCOMPARE(patrolPage->GetPatrolList().size(), 2);
+    m_app->GetTabs()->setCurrentWidget(presetPage);
+    QVERIFY(Idle());
+
+    qint64 now = 5000000;
+    presetPage->SetClock([&now] { return now; });
+    const int lists = Calls("BORV.Vantory.PTZ", "ListPreset").size();
+    Pick(presetPage->GetPanel(), deleted);
+    presetPage->SlotConfirmDelPreset();
+    QVERIFY(PollDeletionJob(presetPage, now));
+    if (!refused)
+        QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.PTZ", "ListPreset", lists + 1), kWaitMs);
+    QVERIFY(Idle());
+    // Hidden, the patrol tab asks nothing yet.
+    QCOMPARE(Calls("BORV.Vantory.PTZ.Patrol", "Enum").size(), 1);
+
+    m_app->GetTabs()->setCurrentWidget(patrolPage);
+    QVERIFY(Idle());
+    QCOMPARE(Calls("BORV.Vantory.PTZ.Patrol", "Enum").size(), refused ? 1 : 2);
+    QStringList shown;
+    for (const PtzPatrolInfo &patrol : patrolPage->GetPatrolList()) {
+        QStringList visits;
+        for (const PtzPresetInfo &visit : patrol.presets)
+            visits << visit.name;
+        shown << QStringLiteral("%1: %2").arg(patrol.name, visits.join(QStringLiteral(", ")));
+    }
+    QCOMPARE(shown, patrols);
+    QCOMPARE(Rows(patrolPage->GetPanel()->GetListView()->model()).size(), patrols.size());
 }
 
 void tst_PtzAppSim::screenshots()

@@ -13,8 +13,11 @@
 #include <QAbstractAnimation>
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QMovie>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -115,6 +118,7 @@ private slots:
     void pushBeforeTheFirstShowIsIgnored();
     void cameraShortcutOpensItsRecordings();
     void thumbnailViewMadeWhenChosen();
+    void thumbnailsShowTheirStart();
     void menuRowsMadeLate_data();
     void menuRowsMadeLate();
     void conditionBarTabOrderAndResets_data();
@@ -319,6 +323,40 @@ BorvMsgWidget *tst_RecListSim::VisibleBox() const
 
 // The thumbnail view is made when first chosen, after the page loaded: it shows what one made
 // with the list shows, and its context menu offers the same entries, enabled alike.
+// A recording's thumbnail is its camera at the recording's start: two recordings of one camera
+// that start at other seconds of its clock show other pictures, the same second the same one.
+void tst_RecListSim::thumbnailsShowTheirStart()
+{
+    QVERIFY(Open());
+    QStandardItemModel *model = m_list->GetModel();
+    // Per camera (server and id), the picture of each second of its clock a recording starts at.
+    QMap<QPair<int, int>, QMap<qint64, QImage>> shown;
+    int compared = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
+        if (picture.isNull())
+            continue;
+        const QPair<int, int> camera(index.data(REC_ROLE_PLAY_CRV_ID).toInt(), index.data(REC_ROLE_CAM_ID).toInt());
+        const qint64 second = index.data(REC_ROLE_START_TIME).toLongLong() % 60;
+        QMap<qint64, QImage> &pictures = shown[camera];
+        const QImage image = picture.toImage();
+        if (pictures.contains(second)) {
+            QCOMPARE(image, pictures.value(second));
+            continue;
+        }
+        for (auto other = pictures.cbegin(); other != pictures.cend(); ++other) {
+            QVERIFY2(image != other.value(), qPrintable(QStringLiteral("camera %1: seconds %2 and %3")
+                                                            .arg(camera.second)
+                                                            .arg(second)
+                                                            .arg(other.key())));
+            ++compared;
+        }
+        pictures.insert(second, image);
+    }
+    QVERIFY2(compared > 0, "no two recordings of one camera start at other seconds");
+}
+
 void tst_RecListSim::thumbnailViewMadeWhenChosen()
 {
     const auto shown = [this](bool madeFirst) {
