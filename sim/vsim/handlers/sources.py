@@ -143,8 +143,8 @@ def _camera(i: int, listed: Optional[dict] = None) -> dict:
             if member in listed:
                 record[member] = listed[member]
         record.update(_listed_state(listed))
-        # The profiles it streams in, where its list record names them (the others stream in
-        # those the camera editor's record gives every camera: camera_info.list_record).
+        # The profiles it streams in, where its list record names them (the others get those
+        # of the camera editor's record once the set is made: _with_profiles).
         streams = _listed_streams(listed)
         if streams:
             record["stm_info"] = streams
