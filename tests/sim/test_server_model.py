@@ -471,9 +471,9 @@ class ModelTest(AioHTTPTestCase):
                 for kind, (size, fps) in said.items():
                     _, width, height, rate = played.profile(kind)
                     self.assertEqual(("%dx%d" % (width, height), rate), (size, fps), kind)
-                if source[record["id"]].get("stm_info"):
-                    self.assertEqual({s["type"]: (s["resolution"], s["fps"])
-                                      for s in source[record["id"]]["stm_info"]}, said)
+                # The source set's record names them too: the live view plays from it.
+                self.assertEqual({s["type"]: (s["resolution"], s["fps"])
+                                  for s in source[record["id"]].get("stm_info", [])}, said)
                 if listed[record["id"]].get("stm_info"):
                     self.assertEqual({i: (s["resolution"], s["fps"])
                                       for i, s in enumerate(listed[record["id"]]["stm_info"])}, said)

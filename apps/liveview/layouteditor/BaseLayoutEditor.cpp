@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -211,6 +212,8 @@ public:
     LayoutEditorLayoutPanel *m_pLayoutPanel = nullptr;
     LayoutForm *m_pLayoutForm = nullptr;
     QWidget *m_pShadowLine = nullptr;
+    // The window's parts, in a scroll area: as large as they are in a window of the least size.
+    QWidget *m_pParts = nullptr;
     BorvBottomBar *m_pBottomBar = nullptr;
     QList<LayoutInfo> m_LayoutList;
     LayoutInfo m_LayoutSnapshot;
@@ -264,7 +267,17 @@ BaseLayoutEditor::~BaseLayoutEditor()
 void BaseLayoutEditor::InitUi()
 {
     using namespace BaseLayoutEditorFile;
-    QWidget *content = GetContent();
+    // The window's parts scroll in a window fitted to a desktop smaller than its least size (a
+    // 1280 x 720 screen at scale 2): they keep the room they have at that size, in place of the
+    // form laying its grid over the source tree and cutting its buttons' texts.
+    auto *scroll = new QScrollArea(GetContent());
+    scroll->setObjectName(QStringLiteral("LayoutEditorScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    QWidget *content = new QWidget;
+    content->setObjectName(QStringLiteral("LayoutEditorParts"));
+    d->m_pParts = content;
     d->m_pLayoutPanel = new LayoutEditorLayoutPanel(content, d->m_AppType);
     d->m_pLayoutPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     d->m_pLayoutPanel->setFixedWidth(kPanelWidth);
@@ -288,13 +301,19 @@ void BaseLayoutEditor::InitUi()
     right->setSpacing(3);
     right->addWidget(d->m_pLayoutForm);
     right->addWidget(d->m_pBottomBar);
-    QBoxLayout *row = GetContentLayout(QBoxLayout::LeftToRight);
+    auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 12, 0);
     row->setSpacing(0);
     row->addWidget(d->m_pLayoutPanel);
     row->addWidget(d->m_pShadowLine);
     row->addSpacing(18);
     row->addLayout(right, 1);
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+    QBoxLayout *box = GetContentLayout(QBoxLayout::LeftToRight);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(scroll);
 
     connect(d->m_pLayoutPanel, &BorvAddDelGridPanel::SigAddBtnClicked, this, &BaseLayoutEditor::SlotAddLayout);
     connect(d->m_pLayoutPanel, &BorvAddDelGridPanel::SigDelBtnClicked, this, &BaseLayoutEditor::SlotDeleteLayout);
@@ -1197,6 +1216,13 @@ void BaseLayoutEditor::closeEvent(QCloseEvent *event)
     d->m_CamEnumReqId = 0;
     DisconnectAutoUpdate();
     BorvBaseWindow::closeEvent(event);
+}
+
+void BaseLayoutEditor::resizeEvent(QResizeEvent *event)
+{
+    // The content area has its new size by now; the frame around it stays the same.
+    d->m_pParts->setMinimumSize(BaseLayoutEditorFile::MinSize() - (size() - GetContentSize()));
+    BorvBaseWindow::resizeEvent(event);
 }
 
 // ---- Accessors ----

@@ -153,6 +153,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     // For the derived editors.
     void SetLoadDataFlags(int flags);

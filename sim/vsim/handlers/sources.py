@@ -143,8 +143,8 @@ def _camera(i: int, listed: Optional[dict] = None) -> dict:
             if member in listed:
                 record[member] = listed[member]
         record.update(_listed_state(listed))
-        # The profiles it streams in, where its list record names them (the others stream in
-        # those the camera editor's record gives every camera: camera_info.list_record).
+        # The profiles it streams in, where its list record names them (the others get those
+        # of the camera editor's record once the set is made: _with_profiles).
         streams = _listed_streams(listed)
         if streams:
             record["stm_info"] = streams
@@ -334,7 +334,23 @@ def all_cameras(state) -> list:
         for c in cameras:
             c.update(copy.deepcopy(osd.get(str(c["id"]), {})))
         rt["cameras"] = cameras
+        _with_profiles(state, cameras)
     return rt["cameras"]
+
+
+def _with_profiles(state, cameras) -> None:
+    """Gives every camera of the set whose record names no stream profiles ("stm_info") those of
+    its editor's record (GetInfo), else the host's three, so that a player of the record knows
+    what it plays (a camera without profiles shows as one whose format cannot be played). Run
+    once the set is kept: the editor's records read the camera list, which reads the set."""
+    from vsim.handlers import camera_detail  # pylint: disable=import-outside-toplevel
+    lacking = [c["id"] for c in cameras if not c.get("stm_info")]
+    if not lacking:
+        return
+    said = {r["id"]: r.get("stm_info") for r in camera_detail.records(state, lacking)}
+    for c in cameras:
+        if not c.get("stm_info"):
+            c["stm_info"] = copy.deepcopy(said.get(c["id"]) or _HOST_STREAMS)
 
 
 def _seeded_cameras(state) -> dict:

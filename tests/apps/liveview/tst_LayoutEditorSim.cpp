@@ -4,6 +4,8 @@
 // deleting (also the owner's layout), the store's update reselecting the layout, change
 // detection for the owner, the e-map choice following e-map changes only while shown, and the
 // live view opening the editor from "Management" and refilling its combo box when it closes.
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +45,7 @@
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
+#include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/window/BorvAppWindow.h"
 #include "widget/window/BorvBottomBar.h"
@@ -107,6 +110,7 @@ private slots:
     void storeUpdateReselects();
     void emapChoiceFollowsChanges();
     void liveViewManagement();
+    void formScrollsInAWindowFittedToASmallDesktop();
 
 private:
     void SignIn(const QString &account);
@@ -529,6 +533,69 @@ void TestLayoutEditorSim::liveViewManagement()
     FunctionBase::WaitForAllJobs();
     QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
     CamStatusMgr::FreeInstance();
+}
+
+void TestLayoutEditorSim::formScrollsInAWindowFittedToASmallDesktop()
+{
+    // Opened over a desktop smaller than its least size (a 1280 x 720 screen at scale 2 has a
+    // desktop of 640 x 330), the window is fitted to it: its parts keep the room they need and
+    // scroll, in place of the grid lying over the source tree; Save is scrolled to.
+    QVERIFY(Open(11));
+    LayoutForm *form = m_editor->GetLayoutForm();
+    const QSize desktop(640, 330);
+    const QSize least = m_editor->minimumSize();
+    m_editor->setMinimumSize(m_editor->minimumSize().boundedTo(desktop));
+    m_editor->resize(desktop);
+    QTRY_COMPARE_WITH_TIMEOUT(m_editor->size(), desktop, kWaitMs);
+    QCoreApplication::processEvents();
+    // The visible parts of the form smaller than what their own parts need.
+    auto squeezed = [form] {
+        QStringList seen;
+        QList<QWidget *> parts = form->findChildren<QWidget *>();
+        parts << form;
+        for (QWidget *part : parts) {
+            const QSize needed = part->layout() ? part->layout()->minimumSize() : QSize();
+            // (Qt's own parts of a scroll area are sized by it.)
+            if (part->isVisible() && part->layout() && !part->objectName().startsWith(QLatin1String("qt_")) &&
+                (part->width() < needed.width() || part->height() < needed.height())) {
+                seen << QStringLiteral("%1 %2 x %3 of %4 x %5")
+                            .arg(part->objectName().isEmpty() ? part->metaObject()->className() : part->objectName())
+                            .arg(part->width())
+                            .arg(part->height())
+                            .arg(needed.width())
+                            .arg(needed.height());
+            }
+        }
+        return seen.join(QStringLiteral("; "));
+    };
+    QCOMPARE(squeezed(), QString());
+    // The source tree and the edit zone beside it do not meet.
+    const QRect tree(form->GetSrcListWidget()->mapTo(form, QPoint(0, 0)), form->GetSrcListWidget()->size());
+    const QRect zone(form->GetEditZone()->mapTo(form, QPoint(0, 0)), form->GetEditZone()->size());
+    QVERIFY(zone.contains(tree));
+    QVERIFY(!form->GetSrcListWidget()->geometry().isEmpty());
+    auto *scroll = m_editor->findChild<QScrollArea *>(QStringLiteral("LayoutEditorScroll"));
+    QVERIFY(scroll);
+    QVERIFY(scroll->isAncestorOf(form));
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+    // Scrolled to its end, the window shows Save whole.
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    QAbstractButton *save = m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE);
+    QVERIFY(save->isVisible());
+    QVERIFY(scroll->viewport()->rect().contains(QRect(save->mapTo(scroll->viewport(), QPoint(0, 0)), save->size())));
+    // At its least size and larger the parts fill the window again without scroll bars, and
+    // nothing is squeezed there either.
+    m_editor->setMinimumSize(least);
+    for (const QSize size : {least, QSize(1400, 900)}) {
+        m_editor->resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(m_editor->size(), size, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(scroll->verticalScrollBar()->maximum(), 0, kWaitMs);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(scroll->widget()->size(), scroll->viewport()->size(), kWaitMs);
+        QCOMPARE(squeezed(), QString());
+    }
 }
 
 QTEST_MAIN(TestLayoutEditorSim)
