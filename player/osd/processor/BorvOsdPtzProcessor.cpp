@@ -36,7 +36,7 @@ int BorvOsdPtzProcessor::GetDirectionCount() const
 
 void BorvOsdPtzProcessor::HandleEvent(QEvent *event)
 {
-    // Every event of the panel comes here (paints, enters, keys), only some of them mouse events.
+    // Every event of the panel comes here (cursor changes, enters, keys), only some of them mouse ones.
     const auto at = [event] { return static_cast<QMouseEvent *>(event)->localPos().toPoint(); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
