@@ -689,8 +689,11 @@ set(VANTORY_UNBATCHED_TESTS apps_tst_UserApp apps_tst_RecAppExtrasSim apps_tst_D
 # skin files, fisheye lens parameters and analytics regions, camera rule texts), of the media
 # pipeline and its image stages, of the signal helpers, of the source tree's drag (whose rows a
 # load may delete during the drag's own loop) and of the batch add wizard (closed on each page, it
-# deletes the camera editor it owns after the pages that show the editor's widgets) and of the
-# multi-select field (deleted while its list is open). Each entry is a regular expression for whole test names.
+# deletes the camera editor it owns after the pages that show the editor's widgets), of the
+# multi-select field (deleted while its list is open), of the environment setter (whose replaced
+# arrays stay for readers that hold them), of the video's input processors (handed every event
+# of the panel) and of the main dialog on small screens (children of their own on an X server,
+# whose windows load no OpenGL driver). Each entry is a regular expression for whole test names.
 set(VANTORY_ASAN_TESTS
     "media_tst_.*"
     core_tst_VTRYJson core_tst_VTRYJsonValidator core_tst_ShmStreamFifo
@@ -715,7 +718,8 @@ set(VANTORY_ASAN_TESTS
     apps_tst_RuleEngineHost apps_tst_RuleScripts apps_tst_DpCameraSelector apps_tst_CamEditorPages
     apps_tst_JoystickController apps_tst_CamRecordPagesSim apps_tst_CamIoPortSim apps_tst_CamOptimizationTab
     apps_tst_JoystickSettingsSim apps_tst_CamEditorSaveSim apps_tst_CamBatchSim
-    widget_tst_IntercomRows widget_tst_MultiSelect)
+    widget_tst_IntercomRows widget_tst_MultiSelect
+    platform_tst_ProcessEnvironment player_tst_OsdProcessors shell_tst_MainDialogScreenFit)
 
 #   _vantory_file_scope_names(<source> <marks> <probes>)
 # The names a source declares at file scope (at the start of a line, as the project writes them,

@@ -6,6 +6,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
+
+namespace ProcessEnvironmentFile {
+// Every array and string Set() made, the replaced ones with them: a reader may still hold any of
+// them, so none is freed, and they stay reachable from here to the end of the process (the list
+// itself is never destroyed: a thread reading the environment at exit still finds them whole).
+std::vector<void *> &Kept()
+{
+    static auto *kept = new std::vector<void *>();
+    return *kept;
+}
+}  // namespace ProcessEnvironmentFile
 
 void ProcessEnvironment::Set(const char *name, const QByteArray &value, bool keepExisting)
 {
@@ -27,5 +39,8 @@ void ProcessEnvironment::Set(const char *name, const QByteArray &value, bool kee
     std::copy(environ, environ + count, array);
     array[same != size_t(-1) ? same : count++] = text;
     array[count] = nullptr;
+    std::vector<void *> &kept = ProcessEnvironmentFile::Kept();
+    kept.push_back(text);
+    kept.push_back(array);
     environ = array;
 }

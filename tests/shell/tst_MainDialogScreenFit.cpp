@@ -14,6 +14,7 @@
 
 #include <cstdio>
 
+#include "core/VideoRoad.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/taskbar/MainMenuBtn.h"
 #include "desktop/taskbar/ShowDesktopBtn.h"
@@ -61,9 +62,14 @@ int RunChild(int argc, char **argv)
         qputenv("QT_SCALE_FACTOR", qgetenv(kChildScale));
     }
     QTemporaryDir home;
-    QApplication app(argc, argv);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("settings")));
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    // How video is drawn is decided before the application object, as the client's entry does:
+    // here without the probe program, so on the CPU road, whose windows are plain raster ones.
+    // Without it the first window loaded the OpenGL driver into the process to choose its visual
+    // (and the driver left a block behind it when the display closed).
+    VideoRoad::DecideBeforeApplication();
+    QApplication app(argc, argv);
     if (!InitKitTestEnv()) {
         return 2;
     }

@@ -36,20 +36,21 @@ int BorvOsdPtzProcessor::GetDirectionCount() const
 
 void BorvOsdPtzProcessor::HandleEvent(QEvent *event)
 {
-    const auto *mouse = static_cast<QMouseEvent *>(event);
+    // Every event of the panel comes here (cursor changes, enters, keys), only some of them mouse ones.
+    const auto at = [event] { return static_cast<QMouseEvent *>(event)->localPos().toPoint(); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        HandlePressEvent(mouse->localPos().toPoint());
+        HandlePressEvent(at());
         break;
     case QEvent::MouseButtonRelease:
-        HandleReleaseEvent(mouse->localPos().toPoint());
+        HandleReleaseEvent(at());
         break;
     case QEvent::MouseButtonDblClick:
-        HandleDblClickEvent(mouse->localPos().toPoint());
+        HandleDblClickEvent(at());
         break;
     case QEvent::MouseMove:
         if (GetDirectionCount() != 0) {
-            UpdateCursorDir(mouse->localPos().toPoint());
+            UpdateCursorDir(at());
         }
         emit SigShowOsdBtnPanel();
         break;

@@ -32,8 +32,10 @@
 #include "strings/StrTable.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/button/BorvHeaderButton.h"
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowHeader.h"
 
 using TestSupport::ParseJsonOk;
 
@@ -146,6 +148,8 @@ private slots:
     void blurChangesOnlyTheRectangle();
     void rotation_data();
     void rotation();
+    void closeAsksOnlyForEdits_data();
+    void closeAsksOnlyForEdits();
     void resetAfterStore();
     void navigationMerge_data();
     void navigationMerge();
@@ -534,6 +538,45 @@ void tst_SnapshotEditor::rotation()
                                                          : QPoint(2, 2);
     QCOMPARE(QColor(turned.pixel(corner)).red(), 255);
     QCOMPARE(QColor(turned.pixel(corner)).green(), 0);
+}
+
+// The header's close button asks before an edit is lost; a zoom alone is none (though
+// navigating and downloading still ask after it).
+void tst_SnapshotEditor::closeAsksOnlyForEdits_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("untouched") << "" << false;
+    QTest::newRow("zoomed") << "Z" << false;
+    QTest::newRow("zoomed in and out") << "Zz" << false;
+    QTest::newRow("rotated") << "R" << true;
+    QTest::newRow("zoomed and rotated") << "ZR" << true;
+    QTest::newRow("rotated back, zoomed") << "RLZ" << false;
+}
+
+void tst_SnapshotEditor::closeAsksOnlyForEdits()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, asks);
+    Open(1.0);
+    for (const QChar step : steps) {
+        if (step == QLatin1Char('Z'))
+            Wheel(m_editor, 240);
+        else if (step == QLatin1Char('z'))
+            Wheel(m_editor, -240);
+        else if (step == QLatin1Char('R'))
+            m_editor->SlotRotateRight();
+        else
+            m_editor->SlotRotateLeft();
+    }
+    QCOMPARE(m_editor->GetZoomLevel() > 0, steps.count(QLatin1Char('Z')) > steps.count(QLatin1Char('z')));
+    m_editor->GetHeader()->GetCloseBtn()->click();
+    // Every box counts, shown yet or not (it opens as a modal window over the editor).
+    const QList<BorvMsgWidget *> boxes = MsgBoxes();
+    QCOMPARE(boxes.size(), asks ? 1 : 0);
+    const QString lost = StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange);
+    if (asks)
+        QVERIFY(boxes.first()->GetMsgLabel()->text().contains(lost));
 }
 
 void tst_SnapshotEditor::resetAfterStore()

@@ -2,14 +2,17 @@
 // optical zoom's wheel pause and wait cursor, the digital zoom's reset button, ratio image, pan
 // and control right, the drag-zoom rectangle (aspect ratio, edge clamp, a click without a
 // rectangle), the PTZ processor's sectors, throttle and delayed clicks, the absolute position's
-// mapping through the crop rectangle, and the panel's own indicators (loading icon, strip kept
-// for two-way audio, snapshot preview room). Timers are fired by the test, never waited for.
+// mapping through the crop rectangle, the events other than the mouse's that the holder of the
+// right is handed, and the panel's own indicators (loading icon, strip kept for two-way audio,
+// snapshot preview room). Timers are fired by the test, never waited for.
 
 #include <QtTest>
 
 #include <QLabel>
 #include <QMovie>
 #include <QWheelEvent>
+
+#include <memory>
 
 #include "player/BorvPlayer.h"
 #include "player/osd/ActionHelper/PtzActionHelper.h"
@@ -556,6 +559,63 @@ private slots:
 
         panel->SetBtnChecked(OSD_BTN_ABS_POS, false, false);
         QVERIFY(panel->GetControlRightHolder() != abs);
+    }
+
+    // Every event of the control panel reaches the holder of the right, most of them no mouse
+    // events: the PTZ and absolute position processors read only the mouse events as such, and
+    // the others move nothing (the sanitizer build ends the run at a cast to the wrong type).
+    void holderTakesOtherEvents_data()
+    {
+        QTest::addColumn<bool>("absolute");
+        QTest::addColumn<int>("type");
+        for (const bool absolute : {false, true}) {
+            const char *holder = absolute ? "absolute position" : "PTZ";
+            for (const QEvent::Type type : {QEvent::Enter, QEvent::Leave, QEvent::HoverMove, QEvent::KeyPress}) {
+                QTest::addRow("%s, event %d", holder, int(type)) << absolute << int(type);
+            }
+        }
+    }
+    void holderTakesOtherEvents()
+    {
+        QFETCH(bool, absolute);
+        QFETCH(int, type);
+        Cell preview(VIEW_TYPE_PREVIEW, PtzCamera(8, 3));
+        BorvOsdPanel *panel = preview.panel;
+        BorvOsdPtzProcessor *ptz = panel->GetPtzProcessor();
+        BorvOsdAbsPosProcessor *abs = panel->GetAbsPosProcessor();
+        if (absolute) {
+            panel->SetBtnChecked(OSD_BTN_ABS_POS, true, false);
+        }
+        QCOMPARE(panel->GetControlRightHolder(), absolute ? static_cast<BorvOsdProcessorBase *>(abs) : ptz);
+        Mouse(panel->GetControlRightHolder(), QEvent::MouseMove, QPoint(700, 225));
+        const int cursor = panel->GetControlPanelCursorType();
+        QSignalSpy moves(ptz, &BorvOsdPtzProcessor::SigPtzRequest);
+        QSignalSpy places(abs, &BorvOsdAbsPosProcessor::SigAbsRequest);
+        QWidget *control = panel->GetControlPanel();
+        const QPointF at(100, 100);
+        std::unique_ptr<QEvent> event;
+        switch (QEvent::Type(type)) {
+        case QEvent::Enter:
+            event.reset(new QEnterEvent(at, at, QPointF(control->mapToGlobal(at.toPoint()))));
+            break;
+        case QEvent::HoverMove:
+            event.reset(new QHoverEvent(QEvent::HoverMove, at, at));
+            break;
+        case QEvent::KeyPress:
+            event.reset(new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+            break;
+        default:
+            event.reset(new QEvent(QEvent::Type(type)));
+            break;
+        }
+        QApplication::sendEvent(control, event.get());
+        QCOMPARE(panel->GetControlRightHolder(), absolute ? static_cast<BorvOsdProcessorBase *>(abs) : ptz);
+        QCOMPARE(int(panel->GetControlPanelCursorType()), cursor);
+        QCOMPARE(int(ptz->GetCurrentDirection()), absolute ? -1 : 0);
+        QVERIFY(!ptz->IsPressed());
+        QCOMPARE(moves.count(), 0);
+        QCOMPARE(places.count(), 0);
+        QVERIFY(!abs->GetPressTimer()->isActive());
     }
 
     void loadingIconCentred()
