@@ -547,6 +547,19 @@ class FixtureTest(AioHTTPTestCase):
                 self.assertTrue(found)
                 self.assertIn(words, found[0])
 
+    async def test_a_camera_whose_export_the_server_refuses_beside_its_recordings_is_named(self):
+        # Camera 3 listed without recordings while the recording list holds its recordings; a
+        # camera listed so that has none in the list (camera 12) agrees.
+        for without, named in (([3], "camera 3 of server 0 is refused (437)"), ([12], None)):
+            with self.subTest(without=without):
+                state = State(DATA_DIR)
+                state["recording_labels"]["noRecordings"] = without
+                lines = [p for p in check.problems(state) if p.startswith("recording_labels: the range export: ")]
+                self.assertEqual(len(lines), 1 if named else 0, lines)
+                if named:
+                    self.assertIn(named, lines[0])
+                    self.assertIn("of the recording list", lines[0])
+
     async def test_a_camera_two_answers_describe_apart_is_named(self):
         # The source set's on-screen settings of a camera give it a name, a server, a status or an
         # address of their own.

@@ -54,7 +54,9 @@ problems(state) names, one line each, what the fixture files say that the server
   zone and a present at any hour meet it);
 - a camera whose presets or patrols two answers of the server (PTZ_LIST_ANSWERS: the source
   set's extras, the PTZ app's lists) give otherwise (other ids or names, or in another order),
-  since a camera has one list of each (ptz_lists_apart).
+  since a camera has one list of each (ptz_lists_apart);
+- a camera with recordings in the recording list whose export an answer of the server
+  (EXPORT_ANSWERS: the range export) refuses inside one of them (exports_refused_apart).
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -90,6 +92,34 @@ DAY_ANSWERS = []
 _SLOT = 5
 _DAY = 86400
 _DAY_STARTS = (0, 6 * 3600, 12 * 3600, 18 * 3600)
+
+
+# Answers that export or download a camera's recordings, which the handlers add: (what the answer
+# is, function (state) -> the recording list's records, function (state, camera id, server, from,
+# to) -> the error code it refuses an export of that range with, or None).
+EXPORT_ANSWERS = []
+
+
+def exports_refused_apart(state) -> List[str]:
+    """A line per camera with recordings in the recording list whose export an answer of
+    EXPORT_ANSWERS refuses inside one of them: a server exports what it lists."""
+    out = []
+    for what, listed, refusal in EXPORT_ANSWERS:
+        try:
+            records = listed(state)
+        except (KeyError, TypeError, AttributeError):
+            continue  # a test's folder without that family's files
+        first = {}
+        for r in records:
+            if isinstance(r, dict) and _int(r.get("cameraId")) is not None:
+                first.setdefault((_int(r.get("crvId")) or 0, r["cameraId"]), r)
+        for (crv, cam), record in sorted(first.items()):
+            start, stop = record["startTime"], min(record["stopTime"], record["startTime"] + 10)
+            code = refusal(state, cam, crv, start, stop)
+            if code:
+                out.append(f"{what}: camera {cam} of server {crv} is refused ({code}) an export from {start} to "
+                           f"{stop}, inside its recording {record.get('id')} of the recording list")
+    return out
 
 
 # The texts the server's editors bound: (file, member of its records, where in a record (a key, or
@@ -764,6 +794,7 @@ def problems(state) -> List[str]:
     out += _texts_over_limits(state)
     out += speakers_broadcast_apart(state)
     out += ptz_lists_apart(state)
+    out += exports_refused_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
         if len(ids) > 1:
             out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")
