@@ -70,6 +70,9 @@ Test control (test mode only):
     POST /__sim/actionrule {"noti": {...}}   the channel flags; {"fail": "GetNotiServiceStatus"}
                     refuses the call
     POST /__sim/actionrule {"addCrossRule": true}   adds the fixture's cross-server rule
+    POST /__sim/actionrule {"add": {"name", "events", "actions", ...}}   adds a rule as the host
+                    holds a saved one (a triggered rule due at every hour unless the record says
+                    otherwise) under the next rule id; answers {"ruleId": id}
     POST /__sim/actionrule {"durAsText": bool}   "List" answers "actTimeDur" as text (or not)
     POST /__sim/actionrule {"recCameras": n}   recording servers 3 and 5 get n made cameras each
     POST /__sim/actionrule {"longName": n}   the first rule is named n letters "A" (a hostile
@@ -784,6 +787,17 @@ async def _ctl_set(request):
         rule = copy.deepcopy(rt["enum"]["cross_server_rule"])
         rule["actSchedule"] = _schedule(rule.get("actSchedule"))
         rt["rules"].append(rule)
+    if "add" in body:
+        added = body["add"]
+        if not (isinstance(added, dict) and isinstance(added.get("name"), str)
+                and all(isinstance(added.get(k), list) and all(isinstance(x, dict) for x in added[k])
+                        for k in ("events", "actions"))):
+            return web.json_response({"success": False}, status=400)
+        rule = {"ruleType": 0, "actType": 0, "multiEvtSetting": 1, **copy.deepcopy(added), "status": 0,
+                "id": max([r.get("id", 0) for r in rt["rules"]] + [0]) + 1}
+        rule["actSchedule"] = _schedule(rule.get("actSchedule", "S"))
+        rt["rules"].append(rule)
+        return web.json_response({"success": True, "data": {"ruleId": rule["id"]}})
     return web.json_response({"success": True})
 
 
