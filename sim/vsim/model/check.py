@@ -53,7 +53,8 @@ problems(state) names, one line each, what the fixture files say that the server
   (days_listed_apart; days from midnight and from every sixth hour of UTC, so that a day of any
   zone and a present at any hour meet it);
 - a camera whose presets or patrols two answers of the server (PTZ_LIST_ANSWERS: the source
-  set's extras, the PTZ app's lists) give otherwise (other ids or names, or in another order),
+  set's extras, the PTZ app's lists, which give a host camera without PTZ settings none, the rule
+  editor's preset and patrol calls) give otherwise (other ids or names, or in another order),
   since a camera has one list of each (ptz_lists_apart);
 - a camera with recordings in the recording list whose export an answer of the server
   (EXPORT_ANSWERS: the range export) refuses inside one of them (exports_refused_apart).
@@ -272,8 +273,10 @@ PTZ_LIST_ANSWERS = []
 
 
 def ptz_lists_apart(state) -> List[str]:
-    """A line per camera and kind whose list two answers of PTZ_LIST_ANSWERS give otherwise."""
+    """A line per camera and kind whose list two answers of PTZ_LIST_ANSWERS give otherwise (the
+    first answer that differs from the first one that gives it)."""
     first = {}
+    named = set()
     out = []
     for what, answer in PTZ_LIST_ANSWERS:
         try:
@@ -285,7 +288,8 @@ def ptz_lists_apart(state) -> List[str]:
                 items = [(r.get("id"), r.get("name")) for r in records if isinstance(r, dict)] \
                     if isinstance(records, list) else []
                 seen = first.setdefault((server, camera, kind), (what, items))
-                if seen[1] != items:
+                if seen[1] != items and (server, camera, kind) not in named:
+                    named.add((server, camera, kind))
                     out.append(f"{what}: camera {camera} of server {server} has the {kind}s "
                                f"{_listed_names(items)}, {seen[0]} {_listed_names(seen[1])}")
     return out
