@@ -560,6 +560,31 @@ class FixtureTest(AioHTTPTestCase):
                     self.assertIn(named, lines[0])
                     self.assertIn("of the recording list", lines[0])
 
+    async def test_a_camera_the_rule_editor_lists_apart_is_named(self):
+        # (case, what changes in the rule editor's records, the line): the host's own camera in
+        # another state, a recording server's camera under another host id or name.
+        enum = "action_rule"
+
+        def own(state):
+            return state[enum]["enum"]["servers"]["0"]["cameras"]
+
+        def theirs(state):
+            return state[enum]["enum"]["host_rec_cameras"]["3"]
+
+        for case, alter, named in (
+                ("enabled", lambda state: own(state)[2].update(camStatus=1, enabled=True),
+                 'camera 3 is "Loading Dock" on server 0 in status 1, '
+                 'the camera list\'s "Loading Dock" on server 0 in status 7'),
+                ("another host id", lambda state: theirs(state)[0].update(id=101),
+                 "the host's camera 101 of server 3 names camera 101 of server 3, which the camera list does not hold"),
+                ("another name", lambda state: theirs(state)[0].update(name="Dock camera"),
+                 'camera 4 is "Dock camera" on server 3 in status 15, the camera list\'s "Gate" on server 3 in status 15')):
+            with self.subTest(case):
+                state = State(DATA_DIR)
+                alter(state)
+                self.assertEqual([p for p in check.problems(state) if p.startswith("action_rule: the rule editor: ")],
+                                 ["action_rule: the rule editor: " + named])
+
     async def test_a_camera_two_answers_describe_apart_is_named(self):
         # The source set's on-screen settings of a camera give it a name, a server, a status or an
         # address of their own.

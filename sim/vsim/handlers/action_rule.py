@@ -99,6 +99,7 @@ from vsim.failures import ControlError, Failures
 from vsim.handlers import sources
 from vsim.handlers import webapi_path
 from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
+from vsim.model import check as model_check
 
 KEY = "action_rule"
 RT_KEY = "action_rule_runtime"
@@ -533,6 +534,34 @@ def ptz_lists(state):
             out[(0, camera["id"])] = {"preset": presets, "patrol": patrols}
     return out
 
+
+
+def _host_cameras(state):
+    """The rule editor's records of the cameras the host lists (Camera "List" v1: its own, and
+    each recording server's by its "ownerCrvId"), by their ids on the host."""
+    rt = runtime(state)
+    own = rt["enum"].get("servers", {}).get("0", {}).get("cameras", [])
+    theirs = [c for cameras in rt["enum"].get("host_rec_cameras", {}).values()
+              for c in (cameras if isinstance(cameras, list) else [])]
+    return [c for c in own + theirs if isinstance(c, dict)]
+
+
+def _server_cameras(state):
+    """(where, server, host id, id there) of each recording server's camera the host lists to the
+    rule editor (Camera "List" v1 with that server's "ownerCrvId")."""
+    for crv, cameras in runtime(state)["enum"].get("host_rec_cameras", {}).items():
+        for camera in cameras if isinstance(cameras, list) else []:
+            if isinstance(camera, dict):
+                yield (f"the host's camera {camera.get('id')} of server {crv}", _int_or(crv),
+                       camera.get("id"), camera.get("camIdOnRecServer"))
+
+
+def _int_or(text):
+    return int(text) if isinstance(text, str) and text.isdigit() else text
+
+
+model_check.CAMERA_ANSWERS.append(("action_rule: the rule editor", _host_cameras))
+model_check.SERVER_CAMERA_IDS.append(("action_rule: the rule editor", _server_cameras))
 
 
 async def held(rt, name):

@@ -35,12 +35,13 @@ problems(state) names, one line each, what the fixture files say that the server
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
 - a camera the camera list holds that another answer of the server (CAMERA_ANSWERS: the source
-  set's list) gives another name, status or address (host and port) or puts on another server,
+  set's list, the rule editor's cameras of the host and of its recording servers) gives another name, status or address (host and port) or puts on another server,
   and a camera group's member
   that the camera list holds in another state (a member's "status" 1 is a normal camera, 3 a
   disabled one, any other one not connected);
 - a record that gives a recording server's camera by its id on the host and its id there
-  (SERVER_CAMERA_IDS: the I/O module history's paired cameras) where the camera list holds no
+  (SERVER_CAMERA_IDS: the I/O module history's paired cameras, the rule editor's cameras of the
+  recording servers) where the camera list holds no
   such camera, or holds it under other ids;
 - a record that gives its recording server's address ("ownerCrvIp", "ownerCrvPort": an IP
   speaker's) otherwise than the server list;

@@ -1195,8 +1195,8 @@ void tst_ActRuleAppSim::recordingServersThroughRedirect()
     std::sort(owners.begin(), owners.end());
     // And server 5's for the snapshot-server list of the speaker-group action.
     QCOMPARE(owners, QList<int>({0, 3, 3, 5}));
-    QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_EVENT)), QStringLiteral("Dock camera:1001,Dock gate:1002"));
-    QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_ACTION)), QStringLiteral("Dock camera:101,Dock gate:102"));
+    QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_EVENT)), QStringLiteral("Gate:1001,Archive Shelf:1002"));
+    QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_ACTION)), QStringLiteral("Gate:4,Archive Shelf:14"));
     // Server 5's speaker groups through the redirect; the action camera's presets from server 3
     // under its id there.
     QCOMPARE(CallsOf("BORV.Vantory.IPSpeaker.Group", "Enum", 5).size(), 1);
@@ -1205,7 +1205,7 @@ void tst_ActRuleAppSim::recordingServersThroughRedirect()
     QCOMPARE(presets.size(), 1);
     QCOMPARE(presets.first()["cameraId"].asInt(), 1001);
     QCOMPARE(presets.first()["version"].asInt(), 4);
-    QCOMPARE(Pairs(mgr->GetReturnPosList(3, 101)),
+    QCOMPARE(Pairs(mgr->GetReturnPosList(3, 4)),
              QStringLiteral("Gate:1,%1:-2").arg(StrTable::LoadStr(StrTable::vtry_common_common_none)));
     // Audio patterns of every recording server.
     QVERIFY(CallsOf("BORV.Vantory.AudioPattern", "List", 3).size() >= 1);
@@ -1220,7 +1220,7 @@ void tst_ActRuleAppSim::recordingServersThroughRedirect()
     QSignalSpy camDone(mgr, &ActRulePageMgr::SigEnumRecCamCapDone);
     mgr->EnumRecCamCap(5);
     QTRY_COMPARE_WITH_TIMEOUT(camDone.count(), 1, kWaitMs);
-    QCOMPARE(Pairs(mgr->GetCamNameIdList(5, ACTRULE_PAGE_EVENT)), QStringLiteral("Yard:2001"));
+    QCOMPARE(Pairs(mgr->GetCamNameIdList(5, ACTRULE_PAGE_EVENT)), QStringLiteral("Warehouse Aisle:2001"));
     delete editor.data();
 }
 
@@ -1311,8 +1311,8 @@ void tst_ActRuleAppSim::actionFieldSetsOnCentralManagementHost()
     ActionFieldSet *camera = fieldSets[0];
     QVERIFY(camera->IsRowShown(ActionFieldSet::ROW_SERVER));
     QCOMPARE(camera->Export()["actCrvId"].asInt(), 3);
-    QCOMPARE(camera->Export()["actDevId"].asInt(), 101);
-    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"));
+    QCOMPARE(camera->Export()["actDevId"].asInt(), 4);
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Gate"));
     DropMsgBoxes();
     // Choosing the disconnected server reports it and falls back to the connected host.
     camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(5, -1);
@@ -1323,7 +1323,7 @@ void tst_ActRuleAppSim::actionFieldSetsOnCentralManagementHost()
     // Server 3 again: its cameras are cached, no new request.
     const int before = CallsOf("BORV.Vantory.Camera", "List", 0).size();
     camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(3, -1);
-    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"));
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Gate"));
     QCOMPARE(CallsOf("BORV.Vantory.Camera", "List", 0).size(), before);
     delete editor.data();
 }
@@ -1337,7 +1337,7 @@ void tst_ActRuleAppSim::actionFieldSetFetchesServerCameras()
     ActionFieldSet *camera = editor->GetPageMgr()->GetActionPage()->GetFieldSets().first();
     QVERIFY(!editor->GetPageMgr()->IsCrvCamLoaded(3));
     camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(3, -1);
-    QTRY_COMPARE_WITH_TIMEOUT(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"),
+    QTRY_COMPARE_WITH_TIMEOUT(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Gate"),
                               kWaitMs);
     QList<int> owners;
     for (const Json::Value &params : CallsOf("BORV.Vantory.Camera", "List", 0)) {
@@ -1840,7 +1840,7 @@ void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord_data()
     QTest::newRow("Loading Dock") << 0 << 3 << "3,13,4,9,1,2,17,21" << true;
     // Server 3's record lacks "autoPan", "objTrack" and "DONum": every camera action is offered
     // but the output actions, as no output is listed.
-    QTest::newRow("Dock camera on server 3") << 3 << 101 << "3,13,4,5,6,7,8,9,1,2,17,21" << false;
+    QTest::newRow("Gate on server 3") << 3 << 4 << "3,13,4,5,6,7,8,9,1,2,17,21" << false;
 }
 
 void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord()
