@@ -707,7 +707,13 @@ class FixtureTest(AioHTTPTestCase):
                 ("recordings: the events record of camera 4 of server 3",
                  lambda s: next(r for r in s["recordings"]["events"] if r["id"] == 1602), "camera_name"),
                 ("sources: the camgroups/data/camList record of camera 4 of server 3",
-                 lambda s: s["sources"]["camgroups"]["data"][1]["camList"][0], "name")):
+                 lambda s: s["sources"]["camgroups"]["data"][1]["camList"][0], "name"),
+                ("emap_load: the maps/item record of camera 4 of server 3",
+                 lambda s: next(i for m in s["emap_load"]["maps"] for i in m.get("item", []) if i.get("crvId") == 3),
+                 "name"),
+                ("sources: the emaps/item record of camera 4 of server 3",
+                 lambda s: next(i for m in s["sources"]["emaps"] for i in m.get("item", []) if i.get("crvId") == 3),
+                 "name")):
             with self.subTest(where=where):
                 state = State(DATA_DIR)
                 record = place(state)
