@@ -526,6 +526,9 @@ private slots:
         QCOMPARE(shown()->GetTypeLabel()->text(), GetTaskTitle(group));
         QCOMPARE(Center()->GetTaskCnt(), 3);
         QCOMPARE(Center()->GetUnreadCnt(), 2);  // the fixture's unread message and the new one
+        m_button->setChecked(true);
+        SaveShot(m_dialog, QStringLiteral("notification-rule-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+        m_button->setChecked(false);
 
         TaskQueueMgr::GetInstance()->SlotStop();
         WebSocketNotifier::FreeInstance();
