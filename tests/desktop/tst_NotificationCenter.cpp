@@ -1,8 +1,9 @@
 // The notification centre: merging task-queue replies and pushed queues into rows (order by
 // numeric key, removal of unlisted rows, read marks, the 100-row limit), the badge, marking read
 // when the panel opens, a few rows at their own height at the top of the panel, clear all and its
-// failure against the simulator, pop-ups for pushed messages only, and the newest notice alone
-// showing where notices of two heights meet.
+// failure against the simulator, pop-ups for pushed messages only, the newest notice alone
+// showing where notices of two heights meet, and the message of what a rule that the simulator
+// runs on a fired event changed, pushed into the centre.
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/MainDialogBase.h"
 
@@ -449,6 +451,87 @@ private slots:
             QVERIFY2(top->geometry().contains(container->geometry()),
                      qPrintable(panel->GetTextLabel()->text() + QStringLiteral(" shows beside the newest")));
         }
+    }
+
+    // A fired event runs a rule whose action changes what the server tells desktop clients of:
+    // the message it queues is pushed and the centre shows it under its group's title, in words.
+    void firedRuleShowsWhatItChanged_data()
+    {
+        QTest::addColumn<int>("actSrc");
+        QTest::addColumn<int>("actId");
+        QTest::addColumn<int>("actDevId");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("enter home mode") << 4 << 15 << 0 << 21
+                                         << QStringLiteral("Home mode was switched on by [Front gate opens].");
+        QTest::newRow("disable a camera") << 0 << 2 << 2 << 2 << QStringLiteral("Camera [%1] was disabled.");
+    }
+    void firedRuleShowsWhatItChanged()
+    {
+        QFETCH(int, actSrc);
+        QFETCH(int, actId);
+        QFETCH(int, actDevId);
+        QFETCH(int, group);
+        QFETCH(QString, text);
+        QString cameraName;
+        const Json::Value listed = m_sim.Control("GET", "/__sim/camlist/state");
+        for (const Json::Value &camera : listed["data"]["cameras"]) {
+            if (camera["id"].asInt() == actDevId)
+                cameraName = QString::fromStdString(camera["name"].asString());
+        }
+        if (text.contains(QLatin1String("%1"))) {
+            QVERIFY(!cameraName.isEmpty());
+            text = text.arg(cameraName);
+        }
+        WebSocketNotifier::CreateInstance();
+        WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.Control("GET", "/__sim/push/state")["data"]["open"].asInt(), 1, kWaitMs);
+        // The worker reads the queue once (the fixture's two messages), then follows the pushes.
+        TaskQueueMgr::GetInstance()->SlotStart();
+        QTRY_COMPARE_WITH_TIMEOUT(Center()->GetTaskCnt(), 2, kWaitMs);
+
+        Json::Value rule;
+        rule["add"]["name"] = "Front gate opens";
+        Json::Value event;
+        event["evtSrc"] = 0;
+        event["evtId"] = 6;
+        event["evtCrvId"] = 0;
+        event["evtDevId"] = 1;
+        event["evtItem"] = 1;
+        rule["add"]["events"].append(event);
+        Json::Value action;
+        action["id"] = 1;
+        action["actSrc"] = actSrc;
+        action["actId"] = actId;
+        action["actCrvId"] = 0;
+        action["actDevId"] = actDevId;
+        action["actItemId"] = -1;
+        action["enabled"] = true;
+        rule["add"]["actions"].append(action);
+        const Json::Value added = m_sim.Control("POST", "/__sim/actionrule", rule);
+        QVERIFY(added["success"].asBool());
+        Json::Value rules(Json::arrayValue);
+        rules.append(added["data"]["ruleId"]);
+        QCOMPARE(m_sim.Control("POST", "/__sim/ruleengine/fire", event)["data"]["rules"], rules);
+
+        const auto shown = [&]() -> TaskBasePanel * {
+            for (const TaskQueueMsgKey &key : Center()->GetRowKeys()) {
+                TaskBasePanel *row = Center()->GetRow(key);
+                if (row && row->GetMsgLabel()->text() == text)
+                    return row;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown() != nullptr, kWaitMs);
+        QCOMPARE(shown()->GetTypeLabel()->text(), GetTaskTitle(group));
+        QCOMPARE(Center()->GetTaskCnt(), 3);
+        QCOMPARE(Center()->GetUnreadCnt(), 2);  // the fixture's unread message and the new one
+        m_button->setChecked(true);
+        SaveShot(m_dialog, QStringLiteral("notification-rule-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+        m_button->setChecked(false);
+
+        TaskQueueMgr::GetInstance()->SlotStop();
+        WebSocketNotifier::FreeInstance();
     }
 
 private:

@@ -72,7 +72,7 @@ class ActionRuleDevicesTest(AioHTTPTestCase):
         self.assertEqual(names[0], "Gate and doors")
         self.assertEqual(names.count("Gate and doors"), 1)
         cams = await self.call("BORV.Vantory.Camera", "List", 1, ownerCrvId=0)
-        self.assertIn("Hall PTZ", [c["name"] for c in cams["data"]["cameras"]])
+        self.assertIn("Hall Stream", [c["name"] for c in cams["data"]["cameras"]])
         resp = await self.client.get("/__sim/actionrule/devices")
         self.assertGreaterEqual((await resp.json())["data"]["ioModuleCalls"], 2)
         # Switched off again: the source store's records; switched on twice: one rule.

@@ -460,17 +460,22 @@ class MediaTest(AioHTTPTestCase):
 
         newest = max((r for r in recording_list.runtime(self.state)["events"]
                       if r["cameraId"] == 2 and r["crvId"] == 0), key=lambda r: r["startTime"])
+        third = min((r for r in recording_list.runtime(self.state)["events"]
+                     if r["cameraId"] == 3 and r["crvId"] == 0), key=lambda r: r["startTime"])
         oldest = min(r["startTime"] for r in recording_list.runtime(self.state)["events"])
         cases = [
-            # name, camera, from, to, the error code (None: the export starts)
-            ("a span of the fixture's", 2, 1700007300, 1700007330, None),
-            ("the newest recording of the list", 2, newest["startTime"] - 40, newest["startTime"] + 20, None),
-            ("before every recording", 2, oldest - 7200, oldest - 3600, 430),
-            ("a camera whose exports the fixture refuses", 3, newest["startTime"], newest["startTime"] + 20, 437),
+            # name, camera, from, to, the cameras listed without recordings, the error code
+            # (None: the export starts)
+            ("a span of the fixture's", 2, 1700007300, 1700007330, [], None),
+            ("the newest recording of the list", 2, newest["startTime"] - 40, newest["startTime"] + 20, [], None),
+            ("before every recording", 2, oldest - 7200, oldest - 3600, [], 430),
+            ("another camera's oldest recording", 3, third["startTime"], third["startTime"] + 20, [], None),
+            ("a camera listed without recordings", 3, third["startTime"], third["startTime"] + 20, [3], 437),
         ]
         with mock.patch("vsim.mediacut.cut", cut):
-            for name, cam, first, last, code in cases:
+            for name, cam, first, last, without, code in cases:
                 with self.subTest(name):
+                    self.state["recording_labels"]["noRecordings"] = without
                     _, body = await self.call("Recording&method=RangeExport", 6,
                                               {"camId": cam, "fromTime": first, "toTime": last})
                     reply = json.loads(body)

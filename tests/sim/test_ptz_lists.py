@@ -1,7 +1,8 @@
 """The simulator's one list of presets and one of patrols per PTZ camera: the source stores'
-extras answer the PTZ app's lists, the live view's preset and patrol calls take exactly their
-ids, every save in the PTZ app pushes the camera's new list, and the consistency check names a
-camera whose lists two answers give otherwise."""
+extras and the rule editor's calls answer the PTZ app's lists (a camera without PTZ settings has
+none in any), the live view's preset and patrol calls take exactly their ids, every save in the
+PTZ app pushes the camera's new list, and the consistency check names a camera whose lists two
+answers give otherwise."""
 
 import asyncio
 import json
@@ -178,6 +179,29 @@ class PtzListsTest(AioHTTPTestCase):
         finally:
             await ws.close()
 
+    async def rule_editor(self, cam):
+        """(presets, patrols, "presetNum" of its camera record) of a host camera as the rule
+        editor reads them (None: the call refused)."""
+        presets = await self.call("BORV.Vantory.PTZ", "ListPreset", 4, cameraId=cam)
+        patrols = await self.call("BORV.Vantory.PTZ.Patrol", "EnumPartial", 1, camId=cam)
+        cameras = await self.call("BORV.Vantory.Camera", "List", 1, ownerCrvId=0)
+        count = {c["id"]: c["presetNum"] for c in cameras["data"]["cameras"]}[cam]
+        return (presets["data"]["presets"] if presets["success"] else None,
+                patrols["data"]["patrol"] if patrols["success"] else None, count)
+
+    async def test_the_rule_editor_reads_the_ptz_apps_lists(self):
+        presets, patrols = await self.app_lists()
+        self.assertEqual(await self.rule_editor(CAM), (presets, patrols, len(presets)))
+        # A preset the PTZ app saves is one the rule editor offers.
+        saved = await self.call("BORV.Vantory.PTZ.Preset", "SetPreset", 1, cameraId=CAM, position=7, name="Dock",
+                                speed=2)
+        self.assertTrue(saved["success"], saved)
+        presets, _ = await self.app_lists()
+        self.assertEqual(await self.rule_editor(CAM), (presets, patrols, len(presets)))
+        self.assertIn("Dock", [p["name"] for p in presets])
+        # The Lobby has no PTZ settings: no presets or patrols in the rule editor either.
+        self.assertEqual(await self.rule_editor(1), (None, [], 0))
+
     async def test_a_test_change_of_the_extras_reaches_the_ptz_app(self):
         change = {"kind": "preset", "update": {"crvId": 0, "camId": CAM, "list": [{"id": 5, "name": "Pier"}]}}
         resp = await self.client.post("/__sim/sources/change", data=json.dumps(change))
@@ -208,6 +232,12 @@ class PtzListsCheckTest(AioHTTPTestCase):
                 state["sources"]["camextra"][kind]["0"] = [{"id": CAM, kind + "List": records}]
                 self.assertEqual(check.ptz_lists_apart(state), ["ptz: the PTZ app: " + named])
                 self.assertIn("ptz: the PTZ app: " + named, check.problems(state))
+        # The rule editor's own presets of the Lobby, a camera without PTZ settings.
+        state = State(DATA_DIR)
+        state["action_rule"]["enum"]["servers"]["0"]["presets"] = {"1": [{"name": "Door", "position": 1}]}
+        self.assertEqual(check.ptz_lists_apart(state),
+                         ['action_rule: the rule editor: camera 1 of server 0 has the presets [None "Door"], '
+                          'ptz: the PTZ app []'])
         # The same lists in both answers are one list.
         state = State(DATA_DIR)
         same = [{"id": p["id"], "name": p["name"]} for p in state["ptz"]["cameras"]["2"]["presetList"]]

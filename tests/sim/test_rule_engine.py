@@ -153,8 +153,8 @@ class RuleEngineTest(AioHTTPTestCase):
         # (camera event, action, recording of camera 2 after the run, what the run says): the
         # editor's "Start action rule recording" is 3 and its stop 13; enabling or disabling the
         # camera (1, 2) leaves its recording as it is.
-        rows = [(8, 3, True, "recording started"), (16, 1, True, "action 0/1"), (7, 13, False, "recording stopped"),
-                (17, 2, False, "action 0/2")]
+        rows = [(8, 3, True, "recording started"), (16, 1, True, "camera enabled"), (7, 13, False, "recording stopped"),
+                (17, 2, False, "camera disabled")]
         for evt, act, recording, said in rows:
             with self.subTest(act=act):
                 rule = await self.save(f"Recording {act}", [{"evtSrc": 0, "evtId": evt, "evtCrvId": 0, "evtDevId": 3}],
@@ -163,6 +163,56 @@ class RuleEngineTest(AioHTTPTestCase):
                 engine = await self.engine()
                 self.assertEqual(engine["runs"][-1]["actions"], [said])
                 self.assertEqual(engine["recording"].get("2"), recording)
+
+    async def test_a_run_queues_the_notification_centres_messages_of_what_it_changed(self):
+        # (action, its camera, the message it queues: type, group, text): a camera disabled or
+        # enabled (camera 2 "Parking"), home mode entered and left, by the rule's name; a run that
+        # changes nothing of which the host tells desktop clients queues none.
+        camera = await self.call("List", 8, api="BORV.Vantory.Camera", blFromCamList=True, start=0, limit=500)
+        names = {c["id"]: c["name"] for c in camera["data"]["cameras"]}
+        rows = [(16, 2, 2, ("msg_cam_disabled", 2, names[2])), (8, 1, 2, ("msg_cam_enabled", 2, names[2])),
+                (7, 15, 0, ("msg_home_mode_enter", 21, "Rule 15")), (17, 16, 0, ("msg_home_mode_leave", 21, "Rule 16")),
+                (15, 3, 2, None)]
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        for evt, act, device, queued in rows:
+            with self.subTest(act=act):
+                src = 4 if act in (15, 16) else 0
+                rule = await self.save(f"Rule {act}", [{"evtSrc": 0, "evtId": evt, "evtCrvId": 0, "evtDevId": 3}],
+                                       [dict(output_action(src, device, -1, act=act), actItemId=-1)])
+                before = (await (await self.client.get("/__sim/taskqueue/state")).json())["data"]["messages"]
+                self.assertEqual(await self.fire(evtSrc=0, evtId=evt, evtDevId=3), [rule])
+                messages = (await (await self.client.get("/__sim/taskqueue/state")).json())["data"]["messages"]
+                added = messages[len(before):]
+                self.assertEqual([(m["logKey"], m["grpType"], m["param1"]) for m in added],
+                                 [queued] if queued else [])
+                if not queued:
+                    continue
+                message = added[0]
+                self.assertGreater(message["id"], max(m["id"] for m in before))
+                self.assertEqual((message["crvId"], message["hasRead"]), (0, False))
+                # Pushed as the notification centre listens for it, and in the queue "List" answers.
+                while True:
+                    pushed = json.loads((await ws.receive(timeout=10)).data)
+                    if "msgqueue" in pushed.get("taskqueueUpdate", {}):
+                        break
+                self.assertEqual(pushed["taskqueueUpdate"]["msgqueue"], [message])
+                listed = await self.call("List", 1, api="BORV.Vantory.TaskQueue", isReading=False, nonRecMode=False)
+                self.assertIn(message, listed["data"]["msgqueue"])
+        await ws.close()
+        # The camera list holds camera 2 enabled again, as the last camera action left it.
+        camera = await self.call("List", 8, api="BORV.Vantory.Camera", blFromCamList=True, start=0, limit=500)
+        self.assertEqual({c["id"]: c["camStatus"] for c in camera["data"]["cameras"]}[2], 1)
+
+    async def test_message_types_kept_from_desktop_clients_are_not_queued(self):
+        settings = self.app["vsim"].state["taskqueue_pages"]["settings"]
+        next(s for s in settings if s["logTypeKey"] == "msg_home_mode_enter")["blShow"] = False
+        await self.save("Sends home", [{"evtSrc": 0, "evtId": 5, "evtCrvId": 0, "evtDevId": 3}],
+                        [dict(output_action(4, 0, -1, act=15), actItemId=-1)])
+        await self.fire(evtSrc=0, evtId=5, evtDevId=3)
+        await self.home_mode(on=False)
+        messages = (await (await self.client.get("/__sim/taskqueue/state")).json())["data"]["messages"]
+        self.assertEqual([(m["logKey"], m["param1"]) for m in messages if m["grpType"] == 21],
+                         [("msg_home_mode_leave", "admin")])
 
     async def home_mode(self, **params):
         data = {k: json.dumps(v) for k, v in params.items()}

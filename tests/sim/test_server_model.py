@@ -547,6 +547,44 @@ class FixtureTest(AioHTTPTestCase):
                 self.assertTrue(found)
                 self.assertIn(words, found[0])
 
+    async def test_a_camera_whose_export_the_server_refuses_beside_its_recordings_is_named(self):
+        # Camera 3 listed without recordings while the recording list holds its recordings; a
+        # camera listed so that has none in the list (camera 12) agrees.
+        for without, named in (([3], "camera 3 of server 0 is refused (437)"), ([12], None)):
+            with self.subTest(without=without):
+                state = State(DATA_DIR)
+                state["recording_labels"]["noRecordings"] = without
+                lines = [p for p in check.problems(state) if p.startswith("recording_labels: the range export: ")]
+                self.assertEqual(len(lines), 1 if named else 0, lines)
+                if named:
+                    self.assertIn(named, lines[0])
+                    self.assertIn("of the recording list", lines[0])
+
+    async def test_a_camera_the_rule_editor_lists_apart_is_named(self):
+        # (case, what changes in the rule editor's records, the line): the host's own camera in
+        # another state, a recording server's camera under another host id or name.
+        enum = "action_rule"
+
+        def own(state):
+            return state[enum]["enum"]["servers"]["0"]["cameras"]
+
+        def theirs(state):
+            return state[enum]["enum"]["host_rec_cameras"]["3"]
+
+        for case, alter, named in (
+                ("enabled", lambda state: own(state)[2].update(camStatus=1, enabled=True),
+                 'camera 3 is "Loading Dock" on server 0 in status 1, '
+                 'the camera list\'s "Loading Dock" on server 0 in status 7'),
+                ("another host id", lambda state: theirs(state)[0].update(id=101),
+                 "the host's camera 101 of server 3 names camera 101 of server 3, which the camera list does not hold"),
+                ("another name", lambda state: theirs(state)[0].update(name="Dock camera"),
+                 'camera 4 is "Dock camera" on server 3 in status 15, the camera list\'s "Gate" on server 3 in status 15')):
+            with self.subTest(case):
+                state = State(DATA_DIR)
+                alter(state)
+                self.assertEqual([p for p in check.problems(state) if p.startswith("action_rule: the rule editor: ")],
+                                 ["action_rule: the rule editor: " + named])
+
     async def test_a_camera_two_answers_describe_apart_is_named(self):
         # The source set's on-screen settings of a camera give it a name, a server, a status or an
         # address of their own.
@@ -669,7 +707,13 @@ class FixtureTest(AioHTTPTestCase):
                 ("recordings: the events record of camera 4 of server 3",
                  lambda s: next(r for r in s["recordings"]["events"] if r["id"] == 1602), "camera_name"),
                 ("sources: the camgroups/data/camList record of camera 4 of server 3",
-                 lambda s: s["sources"]["camgroups"]["data"][1]["camList"][0], "name")):
+                 lambda s: s["sources"]["camgroups"]["data"][1]["camList"][0], "name"),
+                ("emap_load: the maps/item record of camera 4 of server 3",
+                 lambda s: next(i for m in s["emap_load"]["maps"] for i in m.get("item", []) if i.get("crvId") == 3),
+                 "name"),
+                ("sources: the emaps/item record of camera 4 of server 3",
+                 lambda s: next(i for m in s["sources"]["emaps"] for i in m.get("item", []) if i.get("crvId") == 3),
+                 "name")):
             with self.subTest(where=where):
                 state = State(DATA_DIR)
                 record = place(state)

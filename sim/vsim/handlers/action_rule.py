@@ -47,8 +47,9 @@ server answers itself (directly for the host "0", through the redirect for recor
 and 5): "cameras" (Camera "List" v1 with "ownerCrvId" 0), "acsCtrlers" (AxisAcsCtrler "Enum",
 answered by door_access.py), "doors" (AxisAcsCtrler "ListDoor", recording servers), "acsRules"
 ("EnumAccessRule" of a server without door-access data, answered by door_access.py), "presets"
-and "patrols" by camera id (PTZ "ListPreset" v4 "cameraId", PTZ.Patrol "EnumPartial" "camId"),
-"speakerGroups" (IPSpeaker.Group "Enum", recording servers); the analytics task groups
+and "patrols" by camera id of a recording server (PTZ "ListPreset" v4 "cameraId", PTZ.Patrol
+"EnumPartial" "camId"; a host camera's are its one list of each, the PTZ app's (ptz.py), none for
+a camera without PTZ settings, and its record's "presetNum" counts them), "speakerGroups" (IPSpeaker.Group "Enum", recording servers); the analytics task groups
 (IVA.TaskGroup "List") are va_tasks.py's, which keeps the calls, holds and failures below;
 "fail" lists the calls ("AxisAcsCtrler.Enum", ...) that server refuses. "host_rec_cameras": the
 cameras the host lists for "ownerCrvId" 3 and 5 ("camIdOnRecServer" their ids there).
@@ -70,6 +71,9 @@ Test control (test mode only):
     POST /__sim/actionrule {"noti": {...}}   the channel flags; {"fail": "GetNotiServiceStatus"}
                     refuses the call
     POST /__sim/actionrule {"addCrossRule": true}   adds the fixture's cross-server rule
+    POST /__sim/actionrule {"add": {"name", "events", "actions", ...}}   adds a rule as the host
+                    holds a saved one (a triggered rule due at every hour unless the record says
+                    otherwise) under the next rule id; answers {"ruleId": id}
     POST /__sim/actionrule {"durAsText": bool}   "List" answers "actTimeDur" as text (or not)
     POST /__sim/actionrule {"recCameras": n}   recording servers 3 and 5 get n made cameras each
     POST /__sim/actionrule {"longName": n}   the first rule is named n letters "A" (a hostile
@@ -95,6 +99,7 @@ from vsim.failures import ControlError, Failures
 from vsim.handlers import sources
 from vsim.handlers import webapi_path
 from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
+from vsim.model import check as model_check
 
 KEY = "action_rule"
 RT_KEY = "action_rule_runtime"
@@ -466,7 +471,11 @@ def _enum_reply(state, crv_id, api, method, params):
         if crv_id == 0:
             # The cameras added in the session, as the host lists every camera it holds.
             cameras = cameras + [_rule_camera(c) for c in server_model.model(state).session_cameras(owner)]
-        return {"success": True, "data": {"cameras": copy.deepcopy(cameras), "total": len(cameras)}}
+        cameras = copy.deepcopy(cameras)
+        if owner == 0 and crv_id == 0:
+            for camera in cameras:
+                _count_host_presets(state, server or {}, camera)
+        return {"success": True, "data": {"cameras": cameras, "total": len(cameras)}}
     if server is None:
         return None
     refused = enum_refusal(state, crv_id, name)
@@ -480,17 +489,79 @@ def _enum_reply(state, crv_id, api, method, params):
         cam = wire.int_value(decoded(params.get("cameraId")))
         if cam is None:
             return {"success": False, "error": {"code": INVALID}}
-        data = {"cameraId": cam, "presets": server.get("presets", {}).get(str(cam), [])}
+        data = {"cameraId": cam, "presets": _lists(state, crv_id, server, cam)[0]}
     elif name == "PTZ.Patrol.EnumPartial":
         cam = wire.int_value(decoded(params.get("camId")))
         if cam is None:
             return {"success": False, "error": {"code": INVALID}}
-        data = {"camId": cam, "patrol": server.get("patrols", {}).get(str(cam), [])}
+        data = {"camId": cam, "patrol": _lists(state, crv_id, server, cam)[1]}
     else:
         if "speakerGroups" not in server:
             return None
         data = server["speakerGroups"]
     return {"success": True, "data": copy.deepcopy(data)}
+
+
+def _lists(state, crv_id, server, cam):
+    """(presets, patrols) of a camera of server crv_id, by its id there. A host camera has those
+    of the PTZ app (ptz.py), the one list of each a camera has; a list the fixture writes for it
+    here (a server's own of another folder) stands over them, and the fixture check names one
+    that differs. A recording server's cameras have the lists of its record here."""
+    own = [server.get(kind, {}).get(str(cam)) for kind in ("presets", "patrols")]
+    if crv_id == 0:
+        from vsim.handlers import ptz  # pylint: disable=import-outside-toplevel
+        answered = ptz.lists_of(state, cam) or ([], [])
+        own = [mine if mine is not None else theirs for mine, theirs in zip(own, answered)]
+    return [one or [] for one in own]
+
+
+def _count_host_presets(state, server, camera):
+    """A host camera's record of the rule editor counts the presets of its one list."""
+    cam = camera.get("id")
+    if isinstance(cam, int):
+        camera["presetNum"] = len(_lists(state, 0, server, cam)[0])
+
+
+def ptz_lists(state):
+    """The lists the rule editor's preset and patrol calls give each host camera it lists, by
+    (server 0, camera id) (one of the fixture check's PTZ_LIST_ANSWERS, which ptz.py adds after
+    the PTZ app's own)."""
+    server = runtime(state)["enum"].get("servers", {}).get("0", {})
+    out = {}
+    for camera in server.get("cameras", []):
+        if isinstance(camera, dict) and isinstance(camera.get("id"), int):
+            presets, patrols = _lists(state, 0, server, camera["id"])
+            out[(0, camera["id"])] = {"preset": presets, "patrol": patrols}
+    return out
+
+
+
+def _host_cameras(state):
+    """The rule editor's records of the cameras the host lists (Camera "List" v1: its own, and
+    each recording server's by its "ownerCrvId"), by their ids on the host."""
+    rt = runtime(state)
+    own = rt["enum"].get("servers", {}).get("0", {}).get("cameras", [])
+    theirs = [c for cameras in rt["enum"].get("host_rec_cameras", {}).values()
+              for c in (cameras if isinstance(cameras, list) else [])]
+    return [c for c in own + theirs if isinstance(c, dict)]
+
+
+def _server_cameras(state):
+    """(where, server, host id, id there) of each recording server's camera the host lists to the
+    rule editor (Camera "List" v1 with that server's "ownerCrvId")."""
+    for crv, cameras in runtime(state)["enum"].get("host_rec_cameras", {}).items():
+        for camera in cameras if isinstance(cameras, list) else []:
+            if isinstance(camera, dict):
+                yield (f"the host's camera {camera.get('id')} of server {crv}", _int_or(crv),
+                       camera.get("id"), camera.get("camIdOnRecServer"))
+
+
+def _int_or(text):
+    return int(text) if isinstance(text, str) and text.isdigit() else text
+
+
+model_check.CAMERA_ANSWERS.append(("action_rule: the rule editor", _host_cameras))
+model_check.SERVER_CAMERA_IDS.append(("action_rule: the rule editor", _server_cameras))
 
 
 async def held(rt, name):
@@ -528,8 +599,8 @@ async def camera_list_by_owner(ctx):
 
 
 def preset_list(ctx):
-    """PTZ "ListPreset" v4 of the rule editor's cameras (ptz.py hands such calls here); None for
-    a camera the fixture does not know."""
+    """PTZ "ListPreset" v4 of a host camera without PTZ settings (ptz.py hands such calls here)
+    that the fixture gives presets of its own here; None for any other."""
     server = runtime(ctx.state)["enum"].get("servers", {}).get("0", {})
     cam = wire.int_value(decoded(ctx.param("cameraId")))
     if ctx.version != 4 or cam is None or str(cam) not in server.get("presets", {}):
@@ -784,6 +855,17 @@ async def _ctl_set(request):
         rule = copy.deepcopy(rt["enum"]["cross_server_rule"])
         rule["actSchedule"] = _schedule(rule.get("actSchedule"))
         rt["rules"].append(rule)
+    if "add" in body:
+        added = body["add"]
+        if not (isinstance(added, dict) and isinstance(added.get("name"), str)
+                and all(isinstance(added.get(k), list) and all(isinstance(x, dict) for x in added[k])
+                        for k in ("events", "actions"))):
+            return web.json_response({"success": False}, status=400)
+        rule = {"ruleType": 0, "actType": 0, "multiEvtSetting": 1, **copy.deepcopy(added), "status": 0,
+                "id": max([r.get("id", 0) for r in rt["rules"]] + [0]) + 1}
+        rule["actSchedule"] = _schedule(rule.get("actSchedule", "S"))
+        rt["rules"].append(rule)
+        return web.json_response({"success": True, "data": {"ruleId": rule["id"]}})
     return web.json_response({"success": True})
 
 

@@ -8,7 +8,7 @@ of inputs and outputs and the status the rule editor reads)
 "io_list" ("idx", "name", "io_type" 1 for an output, 3 for an input) and "DINum" and "DONum"
 counted from it; "Barrier IO" (8) has two outputs, "Spare IO" (9) inputs only, "Lobby IO" (21) one
 input and one output, "Dock IO" (22) belongs to recording server 3 (its id there 7, one output). "cameras" per server
-id: cameras added to that server's rule-editor cameras ("Hall PTZ" tracks objects and has no
+id: cameras added to that server's rule-editor cameras ("Hall Stream" tracks objects and has no
 audio output). "rule": "Gate and doors", with the actions: output 2 of Gate I/O, unlock the
 host's Front door, deactivate Dock IO's output on server 3, lock server 3's Dock door, and a
 pattern on server 3's speaker group. The doors themselves are those of data/source_tree.json.

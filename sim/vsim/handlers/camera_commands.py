@@ -14,7 +14,8 @@ Parameters, all checked (error 101, version other than 8: 104):
 Rights from the session user's operations (error 105): Enable and Disable need operation 17,
 Delete operation 18, and removing the recordings (keepEvents false) operation 5.
 Effects: Enable gives status 1 and "enabled" true, Disable status 7 and false, both pushed as
-"updData"; Delete with keepEvents true marks the camera deleted (status 2, pushed as "updData")
+"updData" and each camera's change queued as the notification centre's message "msg_cam_enabled"
+or "msg_cam_disabled" (group 2, "param1" its name; handlers/task_queue.py); Delete with keepEvents true marks the camera deleted (status 2, pushed as "updData")
 unless it already was, and otherwise removes it (pushed as "delData"). The push follows the
 answer.
 
@@ -41,6 +42,8 @@ KEY = "camera_commands"
 RUNTIME = "camera_commands_runtime"
 API = "BORV.Vantory.Camera"
 OPER_REMOVE_RECORDINGS, OPER_EDIT, OPER_ADD = 5, 17, 18
+# The message group of cameras in the notification centre.
+CAMERA_GROUP = 2
 
 
 def _runtime(state) -> dict:
@@ -109,7 +112,36 @@ async def _set_enabled(ctx, enable: bool):
         cam["status_flags"] = 0
     rt["timestamp"] += 1
     asyncio.ensure_future(_push(ctx.state, _updated(targets)))
+    for cam in targets:
+        await _queue_message(ctx.state, cam, enable)
     return ctx.ok()
+
+
+async def _queue_message(state, camera, enable):
+    """The notification centre's message of a camera enabled or disabled ("param1" its name)."""
+    from vsim.handlers import task_queue  # pylint: disable=import-outside-toplevel
+    await task_queue.queue_message(state, "msg_cam_enabled" if enable else "msg_cam_disabled", CAMERA_GROUP,
+                                   camera.get("ownerCrvId", 0) or 0, (camera.get("name", ""),))
+
+
+async def set_enabled_by_rule(state, crv_id, cam_id, enable: bool):
+    """An action rule's "Enable camera" or "Disable camera" of a camera of the list (a host
+    camera by its id, a recording server's by its id there): the camera takes the state the
+    commands give it, pushed alike, and the notification centre's message "msg_cam_enabled" or
+    "msg_cam_disabled" (group 2, "param1" the camera's name) is queued. None when the list holds
+    no such camera (or a deleted one), else the camera's name."""
+    rt = camera_list._runtime(state)
+    found = next((c for c in rt["cameras"] if (c.get("ownerCrvId", 0) or 0) == crv_id
+                  and (c.get("camIdOnRecServer") if crv_id else c["id"]) == cam_id), None)
+    if found is None or found.get("camStatus", 1) == 2:
+        return None
+    found["camStatus"] = 1 if enable else 7
+    found["enabled"] = enable
+    found["status_flags"] = 0
+    rt["timestamp"] += 1
+    await _push(state, _updated([found]))
+    await _queue_message(state, found, enable)
+    return found.get("name", "")
 
 
 @vsim.api(API, "Enable")

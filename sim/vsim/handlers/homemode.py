@@ -39,7 +39,10 @@ Each save recomputes "mode_schedule_next_time": the nearest of the schedule's ne
 on UTC half hours, while the schedule is on) and the one-time times still ahead that are set. "Unbind" takes "id_list": the text
 "-1" unbinds every device, else the decimal ids joined by ","; an id that is not bound fails
 with 117, anything else than such a text with 120. A change on the host queues a home-mode task
-(type 24) on the push channel, as the host does, after which clients load the information again.
+(type 24) on the push channel, as the host does, after which clients load the information again;
+the host entering or leaving home mode (by "Switch" or by a rule) also queues the notification
+centre's message "msg_home_mode_enter" or "msg_home_mode_leave" (group 21, "param1" the account or
+the rule that switched it; handlers/task_queue.py).
 
 Test control (test mode only):
     GET /__sim/homemode                      the records per server id and the refusals
@@ -91,6 +94,8 @@ def get_info(state, crv_id, _call):
 
 
 BY_ACTION_RULE = 3
+# The message group of home mode in the notification centre.
+HOME_MODE_GROUP = 21
 
 
 def switch(state, crv_id, call):
@@ -343,6 +348,8 @@ async def _host(ctx, api, method):
     if reply["success"] and (api, method) in _CHANGES:
         await push_channel.broadcast(task_message(ctx.state))
     if reply["success"] and (api, method) == (API, "Switch") and ctx.params["on"] != was:
+        user = ctx.user.get("name") if isinstance(ctx.user, dict) else None
+        await _queue_switch_message(ctx.state, ctx.params["on"], user if isinstance(user, str) else "")
         # Entering or leaving home mode is an event of the host: its rules run.
         from vsim.handlers import rule_engine  # pylint: disable=import-outside-toplevel
         await rule_engine.fire(ctx.state, {"evtSrc": rule_engine.VANTORY,
@@ -351,7 +358,7 @@ async def _host(ctx, api, method):
     return reply
 
 
-async def switch_by_rule(state, on) -> bool:
+async def switch_by_rule(state, on, rule_name="") -> bool:
     """An action rule's switch of the host's home mode; False when it is in that mode already.
     It runs no further rules."""
     found = record(state, 0)
@@ -360,7 +367,16 @@ async def switch_by_rule(state, on) -> bool:
     found["on"] = on
     found["reason"] = BY_ACTION_RULE
     await push_channel.broadcast(task_message(state))
+    await _queue_switch_message(state, on, rule_name)
     return True
+
+
+async def _queue_switch_message(state, on, by):
+    """The notification centre's message of the host entering or leaving home mode, by whom (an
+    account's or an action rule's name)."""
+    from vsim.handlers import task_queue  # pylint: disable=import-outside-toplevel
+    await task_queue.queue_message(state, "msg_home_mode_enter" if on else "msg_home_mode_leave",
+                                   HOME_MODE_GROUP, 0, (by,))
 
 
 def task_message(state):

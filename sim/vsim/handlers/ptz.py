@@ -348,21 +348,32 @@ def _changed(state, kind, crv, cam_id, records):
     cam[_LISTS[kind][0]] = [{**_DEFAULTS[kind], **r} for r in records if isinstance(r, dict)]
 
 
+def lists_of(state, cam_id):
+    """(presets, patrols) of a host camera as the PTZ app answers them; None for a camera
+    without PTZ settings, which has neither."""
+    fixture = state["ptz"]["cameras"].get(str(cam_id))
+    if fixture is None:
+        return None
+    edited = (state.get(SETTINGS) or {}).get("cameras", {}).get(str(cam_id))
+    if edited:
+        return edited["presets"], edited["patrols"]
+    return fixture.get("presetList", []), fixture.get("patrolList", [])
+
+
 def _answered_lists(state):
-    """The lists of each PTZ camera the PTZ app answers, by (server 0, camera id)."""
-    out = {}
-    for key in state["ptz"]["cameras"]:
-        edited = (state.get(SETTINGS) or {}).get("cameras", {}).get(key)
-        fixture = state["ptz"]["cameras"][key]
-        presets = edited["presets"] if edited else fixture.get("presetList", [])
-        patrols = edited["patrols"] if edited else fixture.get("patrolList", [])
-        out[(0, int(key))] = {"preset": presets, "patrol": patrols}
+    """The lists of each host camera the PTZ app answers, by (server 0, camera id): a PTZ
+    camera's own, and none of a camera of the camera list without PTZ settings."""
+    out = {(0, int(key)): dict(zip(("preset", "patrol"), lists_of(state, key))) for key in state["ptz"]["cameras"]}
+    for camera in (state.get("camera_list") or {}).get("cameras", []):
+        if isinstance(camera, dict) and isinstance(camera.get("id"), int) and not camera.get("ownerCrvId"):
+            out.setdefault((0, camera["id"]), {"preset": [], "patrol": []})
     return out
 
 
 sources.FAMILY_OVERRIDES.setdefault(("BORV.Vantory.Preload", "CamExtraSettingsLoad"), []).append(_extras)
 sources.EXTRA_CHANGES.append(_changed)
 model_check.PTZ_LIST_ANSWERS.append(("ptz: the PTZ app", _answered_lists))
+model_check.PTZ_LIST_ANSWERS.append(("action_rule: the rule editor", action_rule.ptz_lists))
 
 
 def _log_call(cam, method, ctx):

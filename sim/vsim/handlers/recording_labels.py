@@ -4,7 +4,10 @@ Fixture: data/recording_labels.json: "settings", the label list per event type (
 recording list, "4" the analytics history; records "enabled", "categ", "type", "createTime",
 "text", "background"); "recordings", the label flags and comment of a few recordings by "id",
 "crvId", "archId" and "eventType"; "ranges", the recorded spans of cameras ("camId", "crvId",
-"from", "to", UTC seconds).
+"from", "to", UTC seconds); "noRecordings" (optional, none in the default fixture), the ids of
+host cameras without recordings, whose exports are refused: a test's folder may list a camera
+there that no answer gives recordings of, and the fixture check (check.exports_refused_apart)
+names a camera listed there that the recording list holds recordings of.
 
 Calls (session needed):
     "GetLabelSetting" v5 {"eventType"}          {"setting": [...]}
@@ -31,6 +34,7 @@ from aiohttp import web
 
 import vsim
 from vsim.handlers import va_recordings
+from vsim.model import check as model_check
 
 KEY = "recording_labels"
 API = "BORV.Vantory.Recording"
@@ -101,23 +105,34 @@ def check_range(ctx):
     integers for a camera with spans; error 430 when none of that camera's recorded spans (the
     fixture's "ranges" and its recordings, those of the recording list and the timeline)
     overlaps the range; otherwise None."""
+    code = refusal(ctx.state, ctx.param("camId"), ctx.param("crvId", 0), ctx.param("fromTime"), ctx.param("toTime"))
+    return ctx.fail(code) if code else None
+
+
+def refusal(state, cam, crv, start, stop):
+    """The error code check_range answers for an export of camera cam of server crv from start to
+    stop, or None."""
     from vsim.handlers import camera_media  # pylint: disable=import-outside-toplevel
-    data = _data(ctx.state)
-    cam = ctx.param("camId")
-    start = ctx.param("fromTime")
-    stop = ctx.param("toTime")
-    crv = ctx.param("crvId", 0)
+    data = _data(state)
     if isinstance(cam, int) and cam in data.get("noRecordings", []):
-        return ctx.fail(437)
+        return 437
     spans = [(r["from"], r["to"]) for r in data["ranges"] if r["camId"] == cam and r.get("crvId", 0) == crv]
     if isinstance(cam, int) and isinstance(crv, int):
-        spans += [(r["start"], r["stop"]) for r in camera_media.recordings_of(ctx.state, cam, crv, 0, 2 ** 62)]
+        spans += [(r["start"], r["stop"]) for r in camera_media.recordings_of(state, cam, crv, 0, 2 ** 62)]
     if spans:
         if not all(isinstance(v, int) and not isinstance(v, bool) for v in (start, stop)):
-            return ctx.fail(437)
+            return 437
         if not any(first < stop and start < last for first, last in spans):
-            return ctx.fail(430)
+            return 430
     return None
+
+
+def _listed(state):
+    from vsim.handlers import recording_list  # pylint: disable=import-outside-toplevel
+    return recording_list.records(state)["events"]
+
+
+model_check.EXPORT_ANSWERS.append(("recording_labels: the range export", _listed, refusal))
 
 
 async def _control(request):

@@ -20,9 +20,17 @@ it with "evtId" -1), and a webhook event (source 13) by its "evtWebhookToken" al
   off it is sent nowhere, as the rule editor warns on saving such a rule (it is not a desktop
   notification: the notification centre lists the server's task-queue messages);
 - "Start action rule recording" and its stop (3, 13) of a camera set its recording state;
+- "Enable camera" and "Disable camera" (0, 1 and 2) enable or disable the camera of the camera
+  list, as its commands do (handlers/camera_commands.py, pushed as "camUpdate");
 - "Enter Home Mode" and "Leave Home Mode" (4, 15 and 16) switch the host's home mode
   (handlers/homemode.py), which runs no further rules; the host's own switch ("Switch") fires
   its event (4, 20 entering, 21 leaving);
+- the host records in its task queue what a run changes of which it tells desktop clients: a
+  camera enabled or disabled and home mode entered or left each queue the notification
+  centre's message of that type ("msg_cam_enabled", "msg_cam_disabled" in group 2, the camera's
+  name; "msg_home_mode_enter", "msg_home_mode_leave" in group 21, the rule's name), pushed as
+  {"taskqueueUpdate": {"msgqueue": [message]}} (handlers/task_queue.py), unless the message-type
+  settings keep that type from desktop clients;
 - any other action is recorded as run.
 
 Every rule that ran adds one entry to the history of handlers/action_rule.py, newest first, as
@@ -63,8 +71,9 @@ from vsim.handlers import log_centre
 KEY = "rule_engine_runtime"
 WEBHOOK_SOURCE = 13
 OUTPUT_ON, OUTPUT_OFF = 10, 14
-# The editor's "Start action rule recording" and its stop; 1 and 2 enable and disable the camera.
+# The editor's "Start action rule recording" and its stop, "Enable camera" and "Disable camera".
 START_RECORD, STOP_RECORD = 3, 13
+ENABLE_CAMERA, DISABLE_CAMERA = 1, 2
 SEND_NOTIFICATION = 22
 # The host's notification services a notification goes out on, as "GetNotiServiceStatus" names them.
 NOTIFICATION_SERVICES = ("enable_mail", "enable_sms", "enable_push_mail", "enable_mobile")
@@ -181,8 +190,14 @@ async def _run_action(state, rt, rule, action) -> str:
     if src == VANTORY and act in (ENTER_HOME_MODE, LEAVE_HOME_MODE):
         from vsim.handlers import homemode  # pylint: disable=import-outside-toplevel
         on = act == ENTER_HOME_MODE
-        switched = await homemode.switch_by_rule(state, on)
+        switched = await homemode.switch_by_rule(state, on, rule.get("name", ""))
         return "home mode " + ("entered" if on else "left") + ("" if switched else " already")
+    if src == CAMERA and act in (ENABLE_CAMERA, DISABLE_CAMERA):
+        from vsim.handlers import camera_commands  # pylint: disable=import-outside-toplevel
+        name = await camera_commands.set_enabled_by_rule(state, _int(action.get("actCrvId"), 0),
+                                                         _int(action.get("actDevId"), 0), act == ENABLE_CAMERA)
+        return ("camera " + ("enabled" if act == ENABLE_CAMERA else "disabled")) if name is not None \
+            else "no such camera"
     if src == CAMERA and act in (START_RECORD, STOP_RECORD):
         rt["recording"][str(_int(action.get("actDevId"), 0))] = act == START_RECORD
         return "recording " + ("started" if act == START_RECORD else "stopped")

@@ -17,6 +17,13 @@ with the id of a recording folder it is the storage module's call (handlers/rec_
 
 event_message() queues the event task of a changed record family; the change calls of
 stores.py ("stores/crv") and sources.py ("sources/change" of camgroup and layout) push it.
+queue_message() queues a message of the notification centre, as the host does when it writes a
+log entry of a type it sends to desktop clients (the "blShow" of the message-type settings,
+handlers/taskqueue_pages.py): home mode entered or left (handlers/homemode.py, by hand or by an
+action rule), a camera enabled or disabled by an action rule (handlers/rule_engine.py). The
+message takes the next id of the queue (above every message queued before, a cleared queue
+included) and the server's clock, is kept unread in "messages" (what "List" answers) and is
+pushed as {"taskqueueUpdate": {"msgqueue": [message]}}, which the notification centre merges.
 
 Test control (test mode only):
     POST /__sim/taskqueue/push {"taskqueue": [...], "msgqueue": [...], ...}
@@ -114,6 +121,27 @@ def event_message(state, task_type: int, param1="", param2="", param3="") -> dic
             "param1": str(param1), "param2": str(param2), "param3": str(param3), "requestFrom": ""}
     tasks.append(task)
     return {"taskqueueUpdate": {"taskqueue": [task]}}
+
+
+async def queue_message(state, log_key: str, group: int, crv_id=0, params=()):
+    """Queues and pushes one message of the notification centre of type log_key in message group
+    group, with up to three texts for its placeholders; None when the message-type settings keep
+    that type from desktop clients."""
+    settings = (state.get("taskqueue_pages") or {}).get("settings", [])
+    if any(isinstance(s, dict) and s.get("logTypeKey") == log_key and s.get("blShow") is False for s in settings):
+        return None
+    data = _data(state)
+    messages = data["messages"]
+    ids = [m["id"] for m in messages if isinstance(m, dict) and isinstance(m.get("id"), int)]
+    data["next_message_id"] = max(ids + [data.get("next_message_id", 0)]) + 1
+    from vsim.handlers import stores  # pylint: disable=import-outside-toplevel
+    texts = [str(p) for p in params][:3] + [""] * (3 - min(3, len(params)))
+    message = {"id": data["next_message_id"], "level": 1, "time": stores.server_now(state), "crvId": crv_id,
+               "logKey": log_key, "hasRead": False, "grpType": group,
+               "param1": texts[0], "param2": texts[1], "param3": texts[2]}
+    messages.append(message)
+    await push_channel.broadcast({"taskqueueUpdate": {"msgqueue": [message]}})
+    return message
 
 
 async def _ctl_push(request):

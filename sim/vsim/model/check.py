@@ -35,12 +35,13 @@ problems(state) names, one line each, what the fixture files say that the server
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
 - a camera the camera list holds that another answer of the server (CAMERA_ANSWERS: the source
-  set's list) gives another name, status or address (host and port) or puts on another server,
+  set's list, the rule editor's cameras of the host and of its recording servers) gives another name, status or address (host and port) or puts on another server,
   and a camera group's member
   that the camera list holds in another state (a member's "status" 1 is a normal camera, 3 a
   disabled one, any other one not connected);
 - a record that gives a recording server's camera by its id on the host and its id there
-  (SERVER_CAMERA_IDS: the I/O module history's paired cameras) where the camera list holds no
+  (SERVER_CAMERA_IDS: the I/O module history's paired cameras, the rule editor's cameras of the
+  recording servers) where the camera list holds no
   such camera, or holds it under other ids;
 - a record that gives its recording server's address ("ownerCrvIp", "ownerCrvPort": an IP
   speaker's) otherwise than the server list;
@@ -53,8 +54,11 @@ problems(state) names, one line each, what the fixture files say that the server
   (days_listed_apart; days from midnight and from every sixth hour of UTC, so that a day of any
   zone and a present at any hour meet it);
 - a camera whose presets or patrols two answers of the server (PTZ_LIST_ANSWERS: the source
-  set's extras, the PTZ app's lists) give otherwise (other ids or names, or in another order),
-  since a camera has one list of each (ptz_lists_apart).
+  set's extras, the PTZ app's lists, which give a host camera without PTZ settings none, the rule
+  editor's preset and patrol calls) give otherwise (other ids or names, or in another order),
+  since a camera has one list of each (ptz_lists_apart);
+- a camera with recordings in the recording list whose export an answer of the server
+  (EXPORT_ANSWERS: the range export) refuses inside one of them (exports_refused_apart).
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -90,6 +94,34 @@ DAY_ANSWERS = []
 _SLOT = 5
 _DAY = 86400
 _DAY_STARTS = (0, 6 * 3600, 12 * 3600, 18 * 3600)
+
+
+# Answers that export or download a camera's recordings, which the handlers add: (what the answer
+# is, function (state) -> the recording list's records, function (state, camera id, server, from,
+# to) -> the error code it refuses an export of that range with, or None).
+EXPORT_ANSWERS = []
+
+
+def exports_refused_apart(state) -> List[str]:
+    """A line per camera with recordings in the recording list whose export an answer of
+    EXPORT_ANSWERS refuses inside one of them: a server exports what it lists."""
+    out = []
+    for what, listed, refusal in EXPORT_ANSWERS:
+        try:
+            records = listed(state)
+        except (KeyError, TypeError, AttributeError):
+            continue  # a test's folder without that family's files
+        first = {}
+        for r in records:
+            if isinstance(r, dict) and _int(r.get("cameraId")) is not None:
+                first.setdefault((_int(r.get("crvId")) or 0, r["cameraId"]), r)
+        for (crv, cam), record in sorted(first.items()):
+            start, stop = record["startTime"], min(record["stopTime"], record["startTime"] + 10)
+            code = refusal(state, cam, crv, start, stop)
+            if code:
+                out.append(f"{what}: camera {cam} of server {crv} is refused ({code}) an export from {start} to "
+                           f"{stop}, inside its recording {record.get('id')} of the recording list")
+    return out
 
 
 # The texts the server's editors bound: (file, member of its records, where in a record (a key, or
@@ -242,8 +274,10 @@ PTZ_LIST_ANSWERS = []
 
 
 def ptz_lists_apart(state) -> List[str]:
-    """A line per camera and kind whose list two answers of PTZ_LIST_ANSWERS give otherwise."""
+    """A line per camera and kind whose list two answers of PTZ_LIST_ANSWERS give otherwise (the
+    first answer that differs from the first one that gives it)."""
     first = {}
+    named = set()
     out = []
     for what, answer in PTZ_LIST_ANSWERS:
         try:
@@ -255,7 +289,8 @@ def ptz_lists_apart(state) -> List[str]:
                 items = [(r.get("id"), r.get("name")) for r in records if isinstance(r, dict)] \
                     if isinstance(records, list) else []
                 seen = first.setdefault((server, camera, kind), (what, items))
-                if seen[1] != items:
+                if seen[1] != items and (server, camera, kind) not in named:
+                    named.add((server, camera, kind))
                     out.append(f"{what}: camera {camera} of server {server} has the {kind}s "
                                f"{_listed_names(items)}, {seen[0]} {_listed_names(seen[1])}")
     return out
@@ -764,6 +799,7 @@ def problems(state) -> List[str]:
     out += _texts_over_limits(state)
     out += speakers_broadcast_apart(state)
     out += ptz_lists_apart(state)
+    out += exports_refused_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
         if len(ids) > 1:
             out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")

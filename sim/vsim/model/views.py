@@ -393,6 +393,11 @@ def _server_channel(record):
     return record.get("itemType") == 0 and bool(_int(record.get("crvId")))
 
 
+def _camera_item(record):
+    """An e-map item that places a camera (by its server and its id on the host)."""
+    return record.get("type") == 0
+
+
 SERVER_CAMERA_NAMES = (
     ("alerts", ("records", "[]"), lambda r: r.get("devType") == 1, "crvId", "host", "cameraId", ("camera_name",)),
     ("alert_settings", ("devices", "[]"), lambda r: r.get("devType") == 1, "crvId", "camIdOnHost", None,
@@ -402,6 +407,8 @@ SERVER_CAMERA_NAMES = (
     ("recordings", ("events", "[]"), lambda r: True, "crvId", "cameraId", None, ("camera_name",)),
     ("sources", ("camgroups", "data", "[]", "camList", "[]"), lambda r: True, None, "id", "camIdOnRecServer",
      ("name",)),
+    ("emap_load", ("maps", "[]", "item", "[]"), _camera_item, "crvId", "id", None, ("name",)),
+    ("sources", ("emaps", "[]", "item", "[]"), _camera_item, "crvId", "id", None, ("name",)),
 ) + tuple((name, path, _server_channel, "crvId", "idOnHost", "id", ("name", "itemName"))
           for name, path in (("alerts", ("setup", "layouts", "[]", "Channels", "[]")),
                              ("liveview_layouts", ("layouts", "[]", "Channels", "[]")),

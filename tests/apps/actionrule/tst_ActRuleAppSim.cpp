@@ -957,7 +957,9 @@ void tst_ActRuleAppSim::editorLoadsAndSaves()
     QCOMPARE(CallsOf("BORV.Vantory.AudioPattern", "List", 0).size(), 1);
     QCOMPARE(Pairs(mgr->GetCamNameIdList(0, ACTRULE_PAGE_ACTION)),
              QStringLiteral("Lobby:1,Parking Lot:2,Loading Dock:3"));
-    QVERIFY(mgr->HasPresetCap(0, 1));
+    // The presets are the PTZ app's: the Parking Lot has some, the Lobby (no PTZ settings) none.
+    QVERIFY(mgr->HasPresetCap(0, 2));
+    QVERIFY(!mgr->HasPresetCap(0, 1));
     QCOMPARE(mgr->GetInfoPage()->GetNameEdit()->text(), QStringLiteral("Switched-off webhook"));
     QCOMPARE(mgr->GetMultiRuleId(), 4);
     // Renamed and saved: the record goes out, the list reloads and retitles the open editor.
@@ -997,9 +999,10 @@ void tst_ActRuleAppSim::wizardAddsRule()
     QVERIFY(wizard);
     QTRY_VERIFY_WITH_TIMEOUT(wizard->IsLoaded() && !wizard->IsMasking(), kWaitMs);
     ActRulePageMgr *mgr = wizard->GetPageMgr();
-    // A new rule: the presets of the first camera, which has some.
-    QTRY_COMPARE_WITH_TIMEOUT(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", 0).size(), 1, kWaitMs);
-    QCOMPARE(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", 0).first()["camId"].asInt(), 1);
+    // A new rule: no presets asked, as the first camera (the Lobby, without PTZ settings) has none.
+    QVERIFY(WebApiIdle::Wait());
+    QCOMPARE(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", 0).size(), 0);
+    QCOMPARE(CallsOf("BORV.Vantory.PTZ", "ListPreset", 0).size(), 0);
     // A taken name keeps the wizard on its first page.
     mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Weekend patrol"));
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
@@ -1192,8 +1195,8 @@ void tst_ActRuleAppSim::recordingServersThroughRedirect()
     std::sort(owners.begin(), owners.end());
     // And server 5's for the snapshot-server list of the speaker-group action.
     QCOMPARE(owners, QList<int>({0, 3, 3, 5}));
-    QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_EVENT)), QStringLiteral("Dock camera:1001,Dock gate:1002"));
-    QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_ACTION)), QStringLiteral("Dock camera:101,Dock gate:102"));
+    QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_EVENT)), QStringLiteral("Gate:1001,Archive Shelf:1002"));
+    QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_ACTION)), QStringLiteral("Gate:4,Archive Shelf:14"));
     // Server 5's speaker groups through the redirect; the action camera's presets from server 3
     // under its id there.
     QCOMPARE(CallsOf("BORV.Vantory.IPSpeaker.Group", "Enum", 5).size(), 1);
@@ -1202,7 +1205,7 @@ void tst_ActRuleAppSim::recordingServersThroughRedirect()
     QCOMPARE(presets.size(), 1);
     QCOMPARE(presets.first()["cameraId"].asInt(), 1001);
     QCOMPARE(presets.first()["version"].asInt(), 4);
-    QCOMPARE(Pairs(mgr->GetReturnPosList(3, 101)),
+    QCOMPARE(Pairs(mgr->GetReturnPosList(3, 4)),
              QStringLiteral("Gate:1,%1:-2").arg(StrTable::LoadStr(StrTable::vtry_common_common_none)));
     // Audio patterns of every recording server.
     QVERIFY(CallsOf("BORV.Vantory.AudioPattern", "List", 3).size() >= 1);
@@ -1217,7 +1220,7 @@ void tst_ActRuleAppSim::recordingServersThroughRedirect()
     QSignalSpy camDone(mgr, &ActRulePageMgr::SigEnumRecCamCapDone);
     mgr->EnumRecCamCap(5);
     QTRY_COMPARE_WITH_TIMEOUT(camDone.count(), 1, kWaitMs);
-    QCOMPARE(Pairs(mgr->GetCamNameIdList(5, ACTRULE_PAGE_EVENT)), QStringLiteral("Yard:2001"));
+    QCOMPARE(Pairs(mgr->GetCamNameIdList(5, ACTRULE_PAGE_EVENT)), QStringLiteral("Warehouse Aisle:2001"));
     delete editor.data();
 }
 
@@ -1308,8 +1311,8 @@ void tst_ActRuleAppSim::actionFieldSetsOnCentralManagementHost()
     ActionFieldSet *camera = fieldSets[0];
     QVERIFY(camera->IsRowShown(ActionFieldSet::ROW_SERVER));
     QCOMPARE(camera->Export()["actCrvId"].asInt(), 3);
-    QCOMPARE(camera->Export()["actDevId"].asInt(), 101);
-    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"));
+    QCOMPARE(camera->Export()["actDevId"].asInt(), 4);
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Gate"));
     DropMsgBoxes();
     // Choosing the disconnected server reports it and falls back to the connected host.
     camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(5, -1);
@@ -1320,7 +1323,7 @@ void tst_ActRuleAppSim::actionFieldSetsOnCentralManagementHost()
     // Server 3 again: its cameras are cached, no new request.
     const int before = CallsOf("BORV.Vantory.Camera", "List", 0).size();
     camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(3, -1);
-    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"));
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Gate"));
     QCOMPARE(CallsOf("BORV.Vantory.Camera", "List", 0).size(), before);
     delete editor.data();
 }
@@ -1334,7 +1337,7 @@ void tst_ActRuleAppSim::actionFieldSetFetchesServerCameras()
     ActionFieldSet *camera = editor->GetPageMgr()->GetActionPage()->GetFieldSets().first();
     QVERIFY(!editor->GetPageMgr()->IsCrvCamLoaded(3));
     camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(3, -1);
-    QTRY_COMPARE_WITH_TIMEOUT(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"),
+    QTRY_COMPARE_WITH_TIMEOUT(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Gate"),
                               kWaitMs);
     QList<int> owners;
     for (const Json::Value &params : CallsOf("BORV.Vantory.Camera", "List", 0)) {
@@ -1352,15 +1355,18 @@ void tst_ActRuleAppSim::phaseOneRequests_data()
     QTest::addColumn<int>("speakerServer");
     QTest::addColumn<int>("presetServer");
     QTest::addColumn<int>("presetCamera");
-    // A new rule: the host only; the presets of its first camera, which has some.
-    QTest::newRow("new rule") << QString() << QList<int>{0} << 0 << 0 << 1;
+    QTest::addColumn<int>("presetCalls");
+    // A new rule: the host only; no presets of its first camera, which has none.
+    QTest::newRow("new rule") << QString() << QList<int>{0} << 0 << 0 << 1 << 0;
     // Every event and camera action of the host repeats its server.
-    QTest::newRow("host rule") << "Lobby motion snapshot" << QList<int>{0, 0, 0, 0} << 0 << 0 << 1;
+    QTest::newRow("host rule") << "Lobby motion snapshot" << QList<int>{0, 0, 0, 0} << 0 << 0 << 1 << 1;
+    // The patrol of the host's PTZ camera.
+    QTest::newRow("patrol rule") << "Weekend patrol" << QList<int>{0, 0, 0} << 0 << 0 << 2 << 1;
     // A camera action on server 3 whose host id the host did not list: asked as 0 there.
-    QTest::newRow("rule on server 3") << "Night door alarm" << QList<int>{0, 3} << 0 << 3 << 0;
+    QTest::newRow("rule on server 3") << "Night door alarm" << QList<int>{0, 3} << 0 << 3 << 0 << 1;
     // The speaker-group action of server 5 puts that server into its snapshot-server list on
     // import, which asks for server 5's cameras.
-    QTest::newRow("rule on servers 3 and 5") << "Dock and yard" << QList<int>{0, 3, 3, 5} << 5 << 3 << 1001;
+    QTest::newRow("rule on servers 3 and 5") << "Dock and yard" << QList<int>{0, 3, 3, 5} << 5 << 3 << 1001 << 1;
 }
 
 void tst_ActRuleAppSim::phaseOneRequests()
@@ -1370,6 +1376,7 @@ void tst_ActRuleAppSim::phaseOneRequests()
     QFETCH(int, speakerServer);
     QFETCH(int, presetServer);
     QFETCH(int, presetCamera);
+    QFETCH(int, presetCalls);
     Control(R"({"addCrossRule": true})");
     QPointer<BorvBaseWindow> window;
     if (ruleName.isEmpty()) {
@@ -1398,8 +1405,8 @@ void tst_ActRuleAppSim::phaseOneRequests()
     presets.erase(std::remove_if(presets.begin(), presets.end(),
                                  [presetCamera](const Json::Value &p) { return p["cameraId"].asInt() != presetCamera; }),
                   presets.end());
-    QCOMPARE(presets.size(), 1);
-    QVERIFY(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", presetServer).size() >= 1);
+    QCOMPARE(presets.size(), presetCalls);
+    QCOMPARE(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", presetServer).size() >= 1, presetCalls > 0);
     delete window.data();
 }
 
@@ -1821,16 +1828,19 @@ void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord_data()
     QTest::addColumn<int>("camera");
     QTest::addColumn<QString>("actions");
     QTest::addColumn<bool>("capParsed");
-    // Presets, auto pan, audio output; no object tracking; not an intercom. Its record counts an
-    // output ("DONum" 1), but the camera list gives it none to switch: no output action.
-    QTest::newRow("Lobby") << 0 << 1 << "3,13,4,5,6,7,9,1,2,21" << true;
-    // Object tracking, no auto pan, no audio output, no output.
-    QTest::newRow("Hall PTZ") << 0 << 4 << "3,13,4,5,6,8,1,2,21" << true;
+    // Auto pan, audio output; no presets (no PTZ settings), no object tracking; not an intercom.
+    // Its record counts an output ("DONum" 1), but the camera list gives it none to switch: no
+    // output action.
+    QTest::newRow("Lobby") << 0 << 1 << "3,13,4,7,9,1,2,21" << true;
+    // The PTZ camera: its presets and patrols, audio output.
+    QTest::newRow("Parking Lot") << 0 << 2 << "3,13,4,5,6,9,1,2,21" << true;
+    // Object tracking, no presets, no auto pan, no audio output, no output.
+    QTest::newRow("Hall Stream") << 0 << 16 << "3,13,4,8,1,2,21" << true;
     // An intercom without presets (and, as the Lobby camera, no listed output).
     QTest::newRow("Loading Dock") << 0 << 3 << "3,13,4,9,1,2,17,21" << true;
     // Server 3's record lacks "autoPan", "objTrack" and "DONum": every camera action is offered
     // but the output actions, as no output is listed.
-    QTest::newRow("Dock camera on server 3") << 3 << 101 << "3,13,4,5,6,7,8,9,1,2,17,21" << false;
+    QTest::newRow("Gate on server 3") << 3 << 4 << "3,13,4,5,6,7,8,9,1,2,17,21" << false;
 }
 
 void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord()

@@ -549,19 +549,30 @@ private slots:
     {
         QTest::addColumn<int>("camId");
         QTest::addColumn<int>("from");
+        QTest::addColumn<int>("refusal");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty range") << 1 << kStop + 100
+        QTest::newRow("empty range") << 1 << kStop + 100 << 0
                                      << StrTable::LoadStr(StrTable::recording_range_download_empty_tip);
         Json::Value reply;
         reply["success"] = false;
         reply["error"]["code"] = 437;
-        QTest::newRow("another refusal") << 3 << kStart + 100 << GetErrorMsg(reply);
+        QTest::newRow("another refusal") << 3 << kStart + 100 << 437 << GetErrorMsg(reply);
     }
     void refusedExportsSayWhy()
     {
         QFETCH(int, camId);
         QFETCH(int, from);
+        QFETCH(int, refusal);
         QFETCH(QString, message);
+        if (refusal) {
+            // The server refuses the export of a range its recordings hold for a reason of its own.
+            Json::Value script;
+            script["match"]["api"] = "BORV.Vantory.Recording";
+            script["match"]["method"] = "RangeExport";
+            script["reply"]["success"] = false;
+            script["reply"]["error"]["code"] = refusal;
+            QVERIFY(m_sim.Script(script));
+        }
         auto *window = new BorvClipsDownloadWidget(Recording(camId), REC_EVENT_RECORDING, camId);
         QPointer<BorvClipsDownloadWidget> guard(window);
         window->SetTimelineMode();

@@ -226,7 +226,7 @@ void TestEmapCellsSim::showsMapItemsAndStatuses()
 
     // Statuses forwarded by the owner colour the items of that device only.
     EmapItemWidget *front = ItemNamed(cell.get(), QStringLiteral("Lobby"));
-    EmapItemWidget *dock = ItemNamed(cell.get(), QStringLiteral("Dock camera"));
+    EmapItemWidget *dock = ItemNamed(cell.get(), QStringLiteral("Gate"));
     QVERIFY(front && dock);
     const EMAP_ITEM_STATUS untouched = dock->GetStatus();
     const QString dockIcon = dock->GetIconPath();
