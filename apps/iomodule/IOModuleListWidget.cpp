@@ -221,8 +221,8 @@ void IOModuleListWidget::TickViewEntries()
 
 void IOModuleListWidget::InitEmptyHint()
 {
-    m_emptyHint = m_page->GetEmptyHint();
-    connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
+    // The page makes its hint when it first shows it: a list with modules never makes it.
+    connect(m_page, &BorvCategoryPage::SigEmptyHintLink, this, [this](const QString &link) {
         if (link == QLatin1String(IOModuleListWidgetFile::kAddLink)) {
             SlotAdd();
         }
@@ -892,7 +892,7 @@ void IOModuleListWidget::Sort()
 
 void IOModuleListWidget::UpdateEmptyStyle()
 {
-    if (!m_emptyHint) {
+    if (!m_page) {
         return;
     }
     m_noModules = (m_everLoaded && m_all.empty()) || (!m_everLoaded && m_loadFailed);
@@ -922,9 +922,14 @@ bool IOModuleListWidget::IsEmptyHintShown() const
     return m_noModules && m_page->GetStackIndex() == 0;
 }
 
+BorvHintPanel *IOModuleListWidget::GetEmptyHint() const
+{
+    return m_page->GetEmptyHint();
+}
+
 QString IOModuleListWidget::GetEmptyHintText() const
 {
-    return m_emptyHint->GetText();
+    return m_page->GetEmptyHint()->GetText();
 }
 
 void IOModuleListWidget::SlotToggleExpList(QModelIndex Index)

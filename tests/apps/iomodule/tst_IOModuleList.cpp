@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "apps/iomodule/IOModuleAddWizard.h"
 #include "apps/iomodule/IOModuleAdvSettingPage.h"
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleDeviceInfo.h"
@@ -1143,6 +1144,10 @@ void tst_IOModuleList::emptyHint()
     QVERIFY2(list.GetEmptyHintText().contains(text), qPrintable(list.GetEmptyHintText()));
     QCOMPARE(list.GetEmptyHintText().contains(QStringLiteral("#IO_MODULE_LIST_ADD")), link);
     QCOMPARE(list.GetAddButton()->isEnabled(), addDel);
+    // The hint's link opens the add wizard, the hint made after the list was.
+    emit list.GetEmptyHint()->SigLinkActivated(QStringLiteral("#IO_MODULE_LIST_ADD"));
+    QCOMPARE(list.GetLastWizard() != nullptr, addDel);
+    delete list.GetLastWizard();
     // A failed first load says so in the list's place.
     IOModuleListWidget failed(nullptr);
     failed.ApplyEnumReply(false, Parse(QStringLiteral(R"({"code": 117})")));
