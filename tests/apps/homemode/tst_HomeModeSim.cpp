@@ -1692,11 +1692,14 @@ void tst_HomeModeSim::profileCover()
     QVERIFY(app);
     HomeModeProfileWidget *profile = app->GetProfile();
     ClickTab(profile);
-    // The host: recording on, notification off.
+    // The host: recording on, notification off. The hint is made when a tab it covers first
+    // shows.
     profile->setCurrentIndex(1);
-    QVERIFY(!profile->GetHint()->isVisible());
+    QVERIFY(!profile->findChild<BorvHintPanel *>(QStringLiteral("HomeModeProfileHint")));
     profile->setCurrentIndex(2);
+    QVERIFY(profile->findChild<BorvHintPanel *>(QStringLiteral("HomeModeProfileHint")));
     QVERIFY(profile->GetHint()->isVisible());
+    QVERIFY(profile->GetHint()->GetText().contains(QLatin1String("#ACTRULE")));
     // It covers the page, not the tab bar: another tab is chosen by a click on it.
     QWidget *pages = profile->GetTabWidgetContent();
     QCOMPARE(profile->GetHint()->geometry(), QRect(pages->mapTo(profile, QPoint(0, 0)), pages->size()));
