@@ -674,6 +674,8 @@ void tst_HomeModeSim::overviewTexts()
     QCOMPARE(overview->GetReasonValue()->GetCompleteText(), reason);
     QCOMPARE(overview->GetTimeCaption()->GetCompleteText(), timeCaption);
     QVERIFY2(overview->GetTimeValue()->GetCompleteText().startsWith(timeStart), qPrintable(overview->GetTimeValue()->GetCompleteText()));
+    // The guide page is made only when a server without a bound device shows it.
+    QCOMPARE(overview->GetGeofenceStack()->count(), guide ? 2 : 1);
     QCOMPARE(overview->GetGeofenceStack()->currentWidget(),
              guide ? overview->GetGuidePage() : overview->GetDetailsPage());
     if (!guide) {
