@@ -519,6 +519,9 @@ void tst_DoorAppSim::appPagesSortsAndSearches()
     QVERIFY(Control(generate));
     QVERIFY(Open(0));
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 50, kWaitMs);
+    // The sort menu's rows wait for the menu: the first load sorts by the first of each.
+    QVERIFY(!Cardholders()->findChild<BorvTickButton *>());
+    QCOMPARE(Calls("EnumCardHolder").last()["sortInfo"].asString(), std::string("first_name,asc"));
     // The next page: records only, from 50.
     const int counts = Calls("CountByCategoryCardHolder").size();
     Cardholders()->GetCategoryPage()->GetPageBar()->GetButton(PAGEBAR_BTN_NEXT)->click();
