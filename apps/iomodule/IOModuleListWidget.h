@@ -235,6 +235,9 @@ private:
     void SetSortTypeParam(SORT_BY_TYPE role);
     void SetSortOrderParam(SORT_ORDER order);
     void Sort();
+    void BuildViewRows();
+    void RetranslateViewRows();
+    // The view rows' ticks as the list's category and sort are (none while the rows are unmade).
     void TickViewEntries();
     IOModuleRules::Privileges Privileges() const;
     void ShowMessage(BorvMsgWidget *box);

@@ -55,6 +55,7 @@
 #include "webapi/WebSocketUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
@@ -208,6 +209,7 @@ private slots:
     void pushWritesItsRowsOnly();
     void emptyHint_data();
     void emptyHint();
+    void viewRowsMadeWithTheMenu();
     void replyReadWhereParsed();
     void filterCountsInPlace_data();
     void filterCountsInPlace();
@@ -1154,6 +1156,27 @@ void tst_IOModuleList::emptyHint()
     QVERIFY(failed.IsEmptyHintShown());
     QVERIFY(failed.IsLoadFailed());
     QVERIFY(!failed.GetEmptyHintText().isEmpty());
+}
+
+// The view menu's rows are made with the menu: a category and sort chosen before show on its
+// ticks, and a click on a row still sorts.
+void tst_IOModuleList::viewRowsMadeWithTheMenu()
+{
+    SetUser(2, true, true);
+    IOModuleListWidget list(nullptr);
+    QVERIFY(!list.findChild<BorvTickButton *>());
+    list.SlotSortByIp();
+    list.SlotSortDesc();
+    list.SlotViewBrand();
+    QVERIFY(!list.findChild<BorvTickButton *>());
+    for (const char *name : {"ip", "desc", "brand"})
+        QVERIFY2(list.GetMenuEntry(QLatin1String(name))->isChecked(), name);
+    for (const char *name : {"name", "time", "asc", "status"})
+        QVERIFY2(!list.GetMenuEntry(QLatin1String(name))->isChecked(), name);
+    QVERIFY(!list.GetMenuEntry(QStringLiteral("name"))->text().isEmpty());
+    list.GetMenuEntry(QStringLiteral("name"))->click();
+    QVERIFY(list.GetMenuEntry(QStringLiteral("name"))->isChecked());
+    QVERIFY(!list.GetMenuEntry(QStringLiteral("ip"))->isChecked());
 }
 
 // ---- The editor's rules -------------------------------------------------------------------------
