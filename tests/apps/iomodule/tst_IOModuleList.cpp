@@ -1163,12 +1163,20 @@ void tst_IOModuleList::emptyHint()
 void tst_IOModuleList::viewRowsMadeWithTheMenu()
 {
     SetUser(2, true, true);
+    const auto ticks = [] {
+        int made = 0;
+        for (QWidget *widget : QApplication::allWidgets())
+            made += qobject_cast<BorvTickButton *>(widget) ? 1 : 0;
+        return made;
+    };
+    const int before = ticks();
     IOModuleListWidget list(nullptr);
-    QVERIFY(!list.findChild<BorvTickButton *>());
     list.SlotSortByIp();
     list.SlotSortDesc();
     list.SlotViewBrand();
-    QVERIFY(!list.findChild<BorvTickButton *>());
+    QCOMPARE(ticks(), before);
+    QVERIFY(list.GetMenuEntry(QStringLiteral("ip")));
+    QCOMPARE(ticks() - before, 7);
     for (const char *name : {"ip", "desc", "brand"})
         QVERIFY2(list.GetMenuEntry(QLatin1String(name))->isChecked(), name);
     for (const char *name : {"name", "time", "asc", "status"})
