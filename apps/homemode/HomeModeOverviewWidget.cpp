@@ -122,7 +122,6 @@ void HomeModeOverviewWidget::InitUi()
     m_geoStack->hide();
     geoColumn->addWidget(m_geoStack);
 
-
     m_detailsPage = new QWidget(m_geoStack);
     auto *details = new QGridLayout(m_detailsPage);
     details->setContentsMargins(fieldMargins);
