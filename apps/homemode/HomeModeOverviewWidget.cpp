@@ -428,6 +428,10 @@ void HomeModeOverviewWidget::UpdateMapState()
         break;
     }
     m_mapState->setVisible(!m_mapState->text().isEmpty());
+    if (m_geoStack->isHidden()) {
+        // No page shown yet: the first one shown sizes the stack and the panel.
+        return;
+    }
     m_detailsPage->adjustSize();
     m_geoStack->adjustSize();
     m_geoSet->adjustSize();
