@@ -122,23 +122,6 @@ void HomeModeOverviewWidget::InitUi()
     m_geoStack->hide();
     geoColumn->addWidget(m_geoStack);
 
-    m_guidePage = new QWidget(m_geoStack);
-    auto *guide = new QVBoxLayout(m_guidePage);
-    guide->setContentsMargins(0, 0, 0, 0);
-    guide->setSpacing(0);
-    auto *picture = new QLabel(m_guidePage);
-    picture->setPixmap(DpiUtils::GetScaledPixmap(QLatin1String(kGuidePath), QSize(kGuideWidth, kGuideHeight)));
-    picture->setFixedSize(kGuideWidth, kGuideHeight);
-    m_guideText = new QLabel(m_guidePage);
-    m_guideText->setTextFormat(Qt::RichText);
-    m_guideText->setWordWrap(true);
-    m_guideText->setFixedWidth(kGuideTextWidth);
-    m_guideText->setAlignment(Qt::AlignHCenter);
-    guide->addWidget(picture, 0, Qt::AlignHCenter);
-    guide->addWidget(m_guideText, 0, Qt::AlignHCenter);
-    guide->addStretch(1);
-    m_geoStack->addWidget(m_guidePage);
-
     m_detailsPage = new QWidget(m_geoStack);
     auto *details = new QGridLayout(m_detailsPage);
     details->setContentsMargins(fieldMargins);
@@ -229,12 +212,40 @@ void HomeModeOverviewWidget::InitSignal()
     connect(m_mapService, &QAbstractButton::clicked, this, &HomeModeOverviewWidget::SlotOpenMapService);
 }
 
+QWidget *HomeModeOverviewWidget::GuidePage()
+{
+    using namespace HomeModeOverviewWidgetFile;
+    if (m_guidePage) {
+        return m_guidePage;
+    }
+    m_guidePage = new QWidget(m_geoStack);
+    auto *guide = new QVBoxLayout(m_guidePage);
+    guide->setContentsMargins(0, 0, 0, 0);
+    guide->setSpacing(0);
+    auto *picture = new QLabel(m_guidePage);
+    picture->setPixmap(DpiUtils::GetScaledPixmap(QLatin1String(kGuidePath), QSize(kGuideWidth, kGuideHeight)));
+    picture->setFixedSize(kGuideWidth, kGuideHeight);
+    m_guideText = new QLabel(m_guidePage);
+    m_guideText->setTextFormat(Qt::RichText);
+    m_guideText->setWordWrap(true);
+    m_guideText->setFixedWidth(kGuideTextWidth);
+    m_guideText->setAlignment(Qt::AlignHCenter);
+    guide->addWidget(picture, 0, Qt::AlignHCenter);
+    guide->addWidget(m_guideText, 0, Qt::AlignHCenter);
+    guide->addStretch(1);
+    m_guideText->setText(StrTable::LoadStr(StrTable::home_mode_geofence_guide_intro));
+    m_geoStack->addWidget(m_guidePage);
+    return m_guidePage;
+}
+
 void HomeModeOverviewWidget::RetranslateUi()
 {
     m_statusCaption->setText(StrTable::LoadStr(StrTable::vtry_common_status));
     m_statusSet->SetTitle(StrTable::LoadStr(StrTable::vtry_common_status));
     m_geoSet->SetTitle(StrTable::LoadStr(StrTable::home_mode_geofence));
-    m_guideText->setText(StrTable::LoadStr(StrTable::home_mode_geofence_guide_intro));
+    if (m_guideText) {
+        m_guideText->setText(StrTable::LoadStr(StrTable::home_mode_geofence_guide_intro));
+    }
     m_devCaption->setText(LoadStrColon(StrTable::home_mode_binding_devices));
     m_settingsCaption->setText(LoadStrColon(StrTable::vtry_common_setting));
     m_positionCaption->setText(LoadStrColon(StrTable::home_mode_address));
@@ -326,7 +337,7 @@ void HomeModeOverviewWidget::UpdateUi()
     // The guide while there is neither a bound device nor a geofence; a geofence whose devices
     // were all unbound keeps its details and its Set Location button.
     const bool placed = lat != 0.0 || lng != 0.0;
-    ShowGeofencePage(count == 0 && !placed ? m_guidePage : m_detailsPage);
+    ShowGeofencePage(count == 0 && !placed ? GuidePage() : m_detailsPage);
     if (count == 0 && !placed) {
         return;
     }
@@ -417,6 +428,10 @@ void HomeModeOverviewWidget::UpdateMapState()
         break;
     }
     m_mapState->setVisible(!m_mapState->text().isEmpty());
+    if (m_geoStack->isHidden()) {
+        // No page shown yet: the first one shown sizes the stack and the panel.
+        return;
+    }
     m_detailsPage->adjustSize();
     m_geoStack->adjustSize();
     m_geoSet->adjustSize();
@@ -548,6 +563,9 @@ void HomeModeOverviewWidget::ShowGeofencePage(QWidget *page)
     }
     // The panel takes the height of the page shown, not of the taller one.
     for (QWidget *each : {m_guidePage, m_detailsPage}) {
+        if (!each) {
+            continue;
+        }
         each->setSizePolicy(QSizePolicy::Preferred, each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     }
     m_geoStack->setCurrentWidget(page);

@@ -69,7 +69,8 @@ public:
     BorvElideLabel *GetTimeCaption() const { return m_timeCaption; }
     BorvElideLabel *GetTimeValue() const { return m_timeValue; }
     QStackedWidget *GetGeofenceStack() const { return m_geoStack; }
-    QWidget *GetGuidePage() const { return m_guidePage; }
+    // The guide without a bound device or a geofence, made now when it was never shown.
+    QWidget *GetGuidePage() { return GuidePage(); }
     QWidget *GetDetailsPage() const { return m_detailsPage; }
     BorvElideLabel *GetDevLink() const { return m_devLink; }
     BorvElideLabel *GetSettingsValue() const { return m_settingsValue; }
@@ -107,6 +108,8 @@ private:
     void UpdateUi();
     void UpdateIconHome();
     void ShowGeofencePage(QWidget *page);
+    // The guide page is made when it is first shown (most servers have a bound device).
+    QWidget *GuidePage();
     void UpdateCaptions();
     void UpdateAddress();
     // The map service asked once for the window: its script's address answers.

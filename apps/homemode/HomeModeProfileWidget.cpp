@@ -31,11 +31,6 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : BorvTabWidget(pa
 {
     using namespace HomeModeProfileWidgetFile;
     EnableDirtyCheck(true);
-    m_hint = new BorvHintPanel(this);
-    m_hint->setObjectName(QStringLiteral("HomeModeProfileHint"));
-    m_hint->setStyleSheet(
-        QStringLiteral("BorvHintPanel{background-color: rgba(238, 238, 238, 0.6); border-radius: 3px;}"));
-    m_hint->hide();
     AddLazyTab([this](QWidget *parent) { return Built(new HomeModeProfileGeneral(parent)); },
                StrTable::LoadStr(kTitles[0]));
     AddLazyTab([this](QWidget *parent) { return Built(new HomeModeProfileRec(parent)); },
@@ -50,7 +45,6 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : BorvTabWidget(pa
         connect(home, &HomeModeInfo::SigInfoUpdated, this, &HomeModeProfileWidget::SlotUpdateUi);
     }
     connect(this, &QTabWidget::currentChanged, this, &HomeModeProfileWidget::SlotUpdateTabContentEnable);
-    connect(m_hint, &BorvHintPanel::SigLinkActivated, this, &HomeModeProfileWidget::SlotGoToGeneralTab);
     if (QWidget *pages = GetTabWidgetContent()) {
         pages->installEventFilter(this);
     }
@@ -131,10 +125,33 @@ void HomeModeProfileWidget::Save()
     }
 }
 
+BorvHintPanel *HomeModeProfileWidget::GetHint()
+{
+    return Hint();
+}
+
+BorvHintPanel *HomeModeProfileWidget::Hint()
+{
+    if (!m_hint) {
+        m_hint = new BorvHintPanel(this);
+        m_hint->setObjectName(QStringLiteral("HomeModeProfileHint"));
+        m_hint->setStyleSheet(
+            QStringLiteral("BorvHintPanel{background-color: rgba(238, 238, 238, 0.6); border-radius: 3px;}"));
+        m_hint->hide();
+        m_hint->SetText(m_hintText);
+        m_hint->SetIcon(BORV_ICON_TYPE(1));
+        connect(m_hint, &BorvHintPanel::SigLinkActivated, this, &HomeModeProfileWidget::SlotGoToGeneralTab);
+    }
+    return m_hint;
+}
+
 void HomeModeProfileWidget::SetHintPanelVisibility(bool visible, const QString &text)
 {
-    m_hint->SetText(text);
-    m_hint->SetIcon(BORV_ICON_TYPE(1));
+    m_hintText = text;
+    if (!visible && !m_hint) {
+        return;
+    }
+    Hint()->SetText(text);
     m_hint->setVisible(visible);
     if (visible) {
         PlaceHint();
@@ -168,6 +185,9 @@ void HomeModeProfileWidget::SlotGoToGeneralTab()
 
 void HomeModeProfileWidget::PlaceHint()
 {
+    if (!m_hint) {
+        return;
+    }
     // Over the page alone: the tab bar stays in sight and takes clicks, so another tab can be
     // chosen without the link.
     QWidget *pages = GetTabWidgetContent();

@@ -37,7 +37,8 @@ public:
     HomeModeProfileActRule *GetActRule();
     // Whether the page of the tab at index has been made.
     bool IsPageBuilt(int index) const;
-    BorvHintPanel *GetHint() const { return m_hint; }
+    // The hint over a page whose part of the profile is off, made now when it was not.
+    BorvHintPanel *GetHint();
 
 public slots:
     void SlotUpdateUi(int CrvId);
@@ -50,6 +51,9 @@ protected:
 
 private:
     void PlaceHint();
+    // The hint is made when it is first shown or asked for (a profile whose parts are all on
+    // never makes it), with the text and shown state given last.
+    BorvHintPanel *Hint();
     // The new page given the bottom bar and the store's record.
     template <typename Page>
     QWidget *Built(Page *page);
@@ -58,4 +62,5 @@ private:
 
     BorvBottomBar *m_bar = nullptr;
     BorvHintPanel *m_hint = nullptr;
+    QString m_hintText;
 };

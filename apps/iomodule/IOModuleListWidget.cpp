@@ -192,6 +192,13 @@ void IOModuleListWidget::InitButtonBar()
 
 void IOModuleListWidget::InitViewMenu()
 {
+    // The category and sort rows, which only the menu shows, are made with it, when it is first
+    // opened or asked for.
+    m_viewMenu->SetLateRows([this] { BuildViewRows(); });
+}
+
+void IOModuleListWidget::BuildViewRows()
+{
     using IOModuleListWidgetFile::Entry;
     m_statusEntry = Entry(this, &IOModuleListWidget::SlotViewStatus, this);
     m_brandEntry = Entry(this, &IOModuleListWidget::SlotViewBrand, this);
@@ -205,11 +212,31 @@ void IOModuleListWidget::InitViewMenu()
     m_sortMenu = new BorvRightMenuButton;
     m_sortMenu->UpdateBtnList({m_nameEntry, m_ipEntry, m_timeEntry, nullptr, m_ascEntry, m_descEntry});
     m_viewMenu->UpdateBtnList({m_categMenu, nullptr, m_sortMenu});
+    RetranslateViewRows();
     TickViewEntries();
+}
+
+void IOModuleListWidget::RetranslateViewRows()
+{
+    if (!m_statusEntry) {
+        return;
+    }
+    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
+    m_statusEntry->setText(StrTable::LoadStr(StrTable::vtry_common_status));
+    m_brandEntry->setText(StrTable::LoadStr(StrTable::camera_camera_attr_vendor));
+    m_nameEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
+    m_ipEntry->setText(StrTable::LoadStr(StrTable::vtry_common_ip_address));
+    m_timeEntry->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
+    m_ascEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
+    m_descEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
 }
 
 void IOModuleListWidget::TickViewEntries()
 {
+    if (!m_statusEntry) {
+        return;
+    }
     m_statusEntry->setChecked(m_categKey == QLatin1String(IOModuleRules::kStatusCateg));
     m_brandEntry->setChecked(m_categKey == QLatin1String(IOModuleRules::kBrandCateg));
     m_nameEntry->setChecked(m_sortRole == SORT_BY_NAME);
@@ -221,8 +248,8 @@ void IOModuleListWidget::TickViewEntries()
 
 void IOModuleListWidget::InitEmptyHint()
 {
-    m_emptyHint = m_page->GetEmptyHint();
-    connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
+    // The page makes its hint when it first shows it: a list with modules never makes it.
+    connect(m_page, &BorvCategoryPage::SigEmptyHintLink, this, [this](const QString &link) {
         if (link == QLatin1String(IOModuleListWidgetFile::kAddLink)) {
             SlotAdd();
         }
@@ -306,15 +333,7 @@ void IOModuleListWidget::RetranslateUi()
     m_enableMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_enableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_disableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
-    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
-    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
-    m_statusEntry->setText(StrTable::LoadStr(StrTable::vtry_common_status));
-    m_brandEntry->setText(StrTable::LoadStr(StrTable::camera_camera_attr_vendor));
-    m_nameEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
-    m_ipEntry->setText(StrTable::LoadStr(StrTable::vtry_common_ip_address));
-    m_timeEntry->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
-    m_ascEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
-    m_descEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
+    RetranslateViewRows();
     m_filterBar->RetranslateUi();
     m_category->RetranslateUi();
     m_page->RetranslateUi();
@@ -892,7 +911,7 @@ void IOModuleListWidget::Sort()
 
 void IOModuleListWidget::UpdateEmptyStyle()
 {
-    if (!m_emptyHint) {
+    if (!m_page) {
         return;
     }
     m_noModules = (m_everLoaded && m_all.empty()) || (!m_everLoaded && m_loadFailed);
@@ -922,9 +941,14 @@ bool IOModuleListWidget::IsEmptyHintShown() const
     return m_noModules && m_page->GetStackIndex() == 0;
 }
 
+BorvHintPanel *IOModuleListWidget::GetEmptyHint() const
+{
+    return m_page->GetEmptyHint();
+}
+
 QString IOModuleListWidget::GetEmptyHintText() const
 {
-    return m_emptyHint->GetText();
+    return m_page->GetEmptyHint()->GetText();
 }
 
 void IOModuleListWidget::SlotToggleExpList(QModelIndex Index)
@@ -1164,6 +1188,7 @@ void IOModuleListWidget::SlotUpdateWebSocketData(WEBSOCKET_MSG_CMD CmdType, Json
 
 BorvTickButton *IOModuleListWidget::GetMenuEntry(const QString &name) const
 {
+    m_viewMenu->GetMenu();
     if (name == QLatin1String("status")) {
         return m_statusEntry;
     }
@@ -1197,12 +1222,12 @@ void IOModuleListWidget::SlotViewBrand()
 
 void IOModuleListWidget::SetCategType(const QString &key)
 {
-    m_statusEntry->setChecked(key == QLatin1String(IOModuleRules::kStatusCateg));
-    m_brandEntry->setChecked(key == QLatin1String(IOModuleRules::kBrandCateg));
-    if (key == m_categKey) {
+    const bool same = key == m_categKey;
+    m_categKey = key;
+    TickViewEntries();
+    if (same) {
         return;
     }
-    m_categKey = key;
     m_category->SetCurrentCateg(key);
     m_category->UpdateJsonRuleByDelegate();
     m_category->Load(false, false);
@@ -1235,25 +1260,24 @@ void IOModuleListWidget::SlotSortDesc()
 
 void IOModuleListWidget::SetSortTypeParam(SORT_BY_TYPE role)
 {
-    m_nameEntry->setChecked(role == SORT_BY_NAME);
-    m_ipEntry->setChecked(role == SORT_BY_IP);
-    m_timeEntry->setChecked(role == SORT_BY_ADD_ORDER);
-    if (role == m_sortRole) {
+    const bool same = role == m_sortRole;
+    m_sortRole = role;
+    TickViewEntries();
+    if (same) {
         return;
     }
-    m_sortRole = role;
     m_category->SetCurrentCateg(m_categKey);
     Sort();
 }
 
 void IOModuleListWidget::SetSortOrderParam(SORT_ORDER order)
 {
-    m_ascEntry->setChecked(order == SORT_ASC);
-    m_descEntry->setChecked(order == SORT_DESC);
-    if (order == m_sortOrder) {
+    const bool same = order == m_sortOrder;
+    m_sortOrder = order;
+    TickViewEntries();
+    if (same) {
         return;
     }
-    m_sortOrder = order;
     m_category->SetCurrentCateg(m_categKey);
     Sort();
 }

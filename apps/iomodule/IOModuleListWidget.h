@@ -125,7 +125,8 @@ public:
     int GetShownRowCount() const;
     IOModuleListDelegate *GetDelegate() const { return m_delegate; }
     IOModuleGlobalInfo *GetGlobalInfo() const { return m_globalInfo; }
-    BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
+    // The page's empty-state hint, made now when it was not.
+    BorvHintPanel *GetEmptyHint() const;
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
     BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
     BorvButton *GetAddButton() const { return m_addBtn; }
@@ -234,6 +235,9 @@ private:
     void SetSortTypeParam(SORT_BY_TYPE role);
     void SetSortOrderParam(SORT_ORDER order);
     void Sort();
+    void BuildViewRows();
+    void RetranslateViewRows();
+    // The view rows' ticks as the list's category and sort are (none while the rows are unmade).
     void TickViewEntries();
     IOModuleRules::Privileges Privileges() const;
     void ShowMessage(BorvMsgWidget *box);
@@ -258,7 +262,6 @@ private:
     BorvTickButton *m_descEntry = nullptr;
 
     // The category page's hint; whether it says that there is no module at all.
-    BorvHintPanel *m_emptyHint = nullptr;
     bool m_noModules = false;
     BorvCategory *m_category = nullptr;
     BorvCategoryPage *m_page = nullptr;

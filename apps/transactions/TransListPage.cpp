@@ -85,15 +85,16 @@ TransListPage::TransListPage(QWidget *parent) : QWidget(parent)
     m_store->Setup();
     connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &TransListPage::SlotUpdateEnumData);
 
-    InitListArea();
+    // The list's frame and the hint are made in the area that shows them: moved into it, every
+    // widget of the frame would be polished a second time.
+    auto *area = new QWidget(this);
+    InitListArea(area);
     InitButtonBar();
     auto *column = new QVBoxLayout(this);
     const Skin *skin = GetSkinInstance();
     column->setContentsMargins(skin->GetMargins(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_MARGIN));
     column->setSpacing(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_SPACING));
     column->addWidget(m_buttonBar);
-    auto *area = new QWidget(this);
-    area->setLayout(m_stack);
     column->addWidget(area, 1);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, m_editBtn);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, m_enableEntry);
@@ -116,9 +117,9 @@ TransListPage::~TransListPage()
     delete m_categDelegate;
 }
 
-void TransListPage::InitListArea()
+void TransListPage::InitListArea(QWidget *area)
 {
-    m_listView = new BorvMultiSelectListView(this);
+    m_listView = new BorvMultiSelectListView(area);
     m_listView->setObjectName(QStringLiteral("TransDeviceList"));
     m_model = new QStandardItemModel(this);
     m_delegate = new TransListDelegate(this);
@@ -141,7 +142,7 @@ void TransListPage::InitListArea()
     });
 
     m_categDelegate = new TransWebApiDelegate;
-    m_category = new BorvCategory(this, CATEG_ONE_LAYER);
+    m_category = new BorvCategory(area, CATEG_ONE_LAYER);
     m_category->SetWebApiStore(m_store);
     m_category->SetDelegate(m_categDelegate);
     m_category->SetCurrentCateg(QStringLiteral("pos_status"));
@@ -163,15 +164,33 @@ void TransListPage::InitListArea()
     m_page->SetGridWidget(m_listView);
     m_category->SetContentWidget(m_page);
 
-    m_hint = new BorvHintPanel(this);
-    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
-    m_hint->hide();
-    connect(m_hint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &) { SlotAdd(); });
-
-    m_stack = new QStackedLayout;
+    m_stack = new QStackedLayout(area);
     m_stack->addWidget(m_category);
-    m_stack->addWidget(m_hint);
     m_stack->setCurrentWidget(m_category);
+}
+
+BorvHintPanel *TransListPage::Hint()
+{
+    if (!m_hint) {
+        m_hint = new BorvHintPanel(m_stack->parentWidget());
+        m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
+        m_hint->SetText(HintText());
+        m_hint->hide();
+        connect(m_hint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &) { SlotAdd(); });
+        m_stack->addWidget(m_hint);
+    }
+    return m_hint;
+}
+
+QString TransListPage::HintText() const
+{
+    return m_listState == LIST_FAILED ? StrTable::LoadStr(StrTable::vtry_common_error_system)
+                                      : HintTextFor(CurrentPrivileges().addDelete);
+}
+
+BorvHintPanel *TransListPage::GetHintPanel()
+{
+    return Hint();
 }
 
 void TransListPage::InitButtonBar()
@@ -210,7 +229,8 @@ void TransListPage::RetranslateUi()
     m_enableMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_enableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_disableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
-    m_hint->SetText(HintTextFor(CurrentPrivileges().addDelete));
+    if (m_hint)
+        m_hint->SetText(HintText());
     m_category->RetranslateUi();
     m_page->RetranslateUi();
     m_listView->RetranslateUi();
@@ -275,12 +295,12 @@ QString TransListPage::DeleteQuestion(int count)
 
 bool TransListPage::IsHintShown() const
 {
-    return m_stack->currentWidget() == m_hint;
+    return m_hint && m_stack->currentWidget() == m_hint;
 }
 
-QString TransListPage::GetHintText() const
+QString TransListPage::GetHintText()
 {
-    return m_hint->GetText();
+    return Hint()->GetText();
 }
 
 // ---- Loading -------------------------------------------------------------------------------------
@@ -304,8 +324,8 @@ void TransListPage::SlotUpdateEnumData(const BorvWebApiStore *store, const Recor
     // A failed load keeps no reply; a successful one, empty or not, keeps its own.
     const bool replied = !store || !store->GetWebResponse().isNull();
     m_listState = StateOf(replied, store && store->IsRefused(), records.size(), m_category->GetTotalCount());
-    m_hint->SetText(m_listState == LIST_FAILED ? StrTable::LoadStr(StrTable::vtry_common_error_system)
-                                               : HintTextFor(CurrentPrivileges().addDelete));
+    if (m_hint)
+        m_hint->SetText(HintText());
     m_itemById.clear();
     m_model->removeRows(0, m_model->rowCount());
     for (int i = 0; i < records.size(); ++i) {
@@ -315,7 +335,7 @@ void TransListPage::SlotUpdateEnumData(const BorvWebApiStore *store, const Recor
     }
     m_page->ShowListCut(store ? store->GetListCut() : ListReplyCut(), records.size());
     if (m_listState == LIST_FAILED || m_listState == LIST_NO_DEVICE) {
-        m_stack->setCurrentWidget(m_hint);
+        m_stack->setCurrentWidget(Hint());
     } else {
         m_page->UpdatePageCount(records.size());
         // A refused list's note says why it is empty; the page shows no empty hint beside it.

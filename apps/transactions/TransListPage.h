@@ -129,8 +129,9 @@ public:
     QPushButton *GetEnableEntry() const { return m_enableEntry; }
     QPushButton *GetDisableEntry() const { return m_disableEntry; }
     bool IsHintShown() const;
-    BorvHintPanel *GetHintPanel() const { return m_hint; }
-    QString GetHintText() const;
+    // The hint, made now when no load has shown it yet.
+    BorvHintPanel *GetHintPanel();
+    QString GetHintText();
     QList<int> GetSelectedIds() const;
     int GetPendingSelection() const { return m_pendingSelect; }
     // The window or message the page opened last (delete question, refusal, not-available note).
@@ -155,7 +156,11 @@ public slots:
 
 private:
     void InitButtonBar();
-    void InitListArea();
+    void InitListArea(QWidget *area);
+    // The hint is made when a load first shows it (or it is asked for), with the text the list's
+    // state gives it.
+    BorvHintPanel *Hint();
+    QString HintText() const;
     void RetranslateUi();
     void DoActionWebapi(const QString &method, const Json::Value &extra);
     void DoActionWebapiBack(bool success, const Json::Value &data, const Json::Value &params,

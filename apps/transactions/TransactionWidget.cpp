@@ -34,7 +34,7 @@ TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
     m_historyTab = new BorvLazyTabPage(
         [this](QWidget *parent) {
             m_historyPage = new TransHistoryPage(parent);
-            connect(m_advancedPage, &TransAdvancedPage::SigSave, m_historyPage, &TransHistoryPage::SlotRefreshPage);
+            JoinAdvancedToHistory();
             return m_historyPage;
         },
         m_tabs->GetPageParent());
@@ -49,20 +49,27 @@ TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
             return m_archivePage;
         },
         m_tabs->GetPageParent());
-    m_advancedPage = new TransAdvancedPage(m_tabs->GetPageParent());
+    // So is the advanced page (it loads when it is first shown).
+    m_advancedTab = new BorvLazyTabPage(
+        [this](QWidget *parent) {
+            m_advancedPage = new TransAdvancedPage(parent);
+            connect(m_advancedPage, &TransAdvancedPage::SigMask, this, &TransactionWidget::SlotMask);
+            connect(m_advancedPage, &TransAdvancedPage::SigUnmask, this, &TransactionWidget::SlotUnmask);
+            JoinAdvancedToHistory();
+            return m_advancedPage;
+        },
+        m_tabs->GetPageParent());
     m_tabs->EnableDirtyCheck(true);
     m_tabs->AddTab(m_listPage, StrTable::LoadStr(StrTable::menu_menu_device));
     m_tabs->AddTab(m_historyTab, StrTable::LoadStr(StrTable::transactions_history_tab));
     m_tabs->AddTab(m_archiveTab, StrTable::LoadStr(StrTable::vtry_log_arch_settings));
-    m_tabs->AddTab(m_advancedPage, StrTable::LoadStr(StrTable::camera_camera_advanced));
+    m_tabs->AddTab(m_advancedTab, StrTable::LoadStr(StrTable::camera_camera_advanced));
     if (archive) {
         auto *check = new TransShareCheck(this);
         connect(check, &TransShareCheck::SigResult, this, &TransactionWidget::SlotCheckInvalidPage);
         check->Run();
     }
     m_tabs->setTabEnabled(kArchiveTab, archive);
-    connect(m_advancedPage, &TransAdvancedPage::SigMask, this, &TransactionWidget::SlotMask);
-    connect(m_advancedPage, &TransAdvancedPage::SigUnmask, this, &TransactionWidget::SlotUnmask);
     if (BorvServerList *servers = GlobalStore::GetServerList())
         connect(servers, &BorvServerList::SigServerLoadDone, this, &TransactionWidget::SlotRefresh);
     GetContentLayout()->addWidget(m_tabs);
@@ -74,6 +81,18 @@ TransArchivePage *TransactionWidget::GetArchivePage()
 {
     m_archiveTab->GetPage();
     return m_archivePage;
+}
+
+TransAdvancedPage *TransactionWidget::GetAdvancedPage()
+{
+    m_advancedTab->GetPage();
+    return m_advancedPage;
+}
+
+void TransactionWidget::JoinAdvancedToHistory()
+{
+    if (m_advancedPage && m_historyPage)
+        connect(m_advancedPage, &TransAdvancedPage::SigSave, m_historyPage, &TransHistoryPage::SlotRefreshPage);
 }
 
 TransHistoryPage *TransactionWidget::GetHistoryPage()

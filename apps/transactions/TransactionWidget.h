@@ -1,8 +1,8 @@
 #pragma once
 // The Transactions app's window (app type 44, "Transactions"): a tab widget with the device list
 // (TransListPage), the transaction history (TransHistoryPage), the archive settings and the
-// advanced settings (TransArchivePage, TransAdvancedPage; the history and the archive page made
-// and loaded when their tab is first shown or they are asked for), the archive tab enabled and
+// advanced settings (TransArchivePage, TransAdvancedPage; the history, the archive and the
+// advanced page made and loaded when their tab is first shown or they are asked for), the archive tab enabled and
 // its servers checked at opening (TransShareCheck) only for a user who may edit archive
 // settings; when the check finds a server whose transaction folder is not set, the window turns
 // to the archive tab on that server. Saving the
@@ -58,7 +58,9 @@ public:
     // The archive page, made now when its tab was never shown.
     TransArchivePage *GetArchivePage();
     bool IsArchivePageMade() const { return m_archivePage != nullptr; }
-    TransAdvancedPage *GetAdvancedPage() const { return m_advancedPage; }
+    // The advanced page, made now when its tab was never shown.
+    TransAdvancedPage *GetAdvancedPage();
+    bool IsAdvancedPageMade() const { return m_advancedPage != nullptr; }
     // Whether any page's last request asks for the mask; whether that page's does.
     bool IsMaskRequested() const;
     bool IsMaskRequestedBy(QObject *page) const;
@@ -70,6 +72,9 @@ public slots:
     void SlotCheckInvalidPage(int FailedId);
 
 private:
+    // Saving the advanced settings reloads the history, once both pages are made.
+    void JoinAdvancedToHistory();
+
     BorvTabWidget *m_tabs = nullptr;
     TransListPage *m_listPage = nullptr;
     TransHistoryPage *m_historyPage = nullptr;
@@ -78,5 +83,6 @@ private:
     TransArchivePage *m_archivePage = nullptr;
     BorvLazyTabPage *m_archiveTab = nullptr;
     TransAdvancedPage *m_advancedPage = nullptr;
+    BorvLazyTabPage *m_advancedTab = nullptr;
     QHash<QObject *, bool> m_maskRequests;
 };

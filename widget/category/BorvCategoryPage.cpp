@@ -124,6 +124,7 @@ void BorvCategoryPage::EnsureEmptyHint()
         m_emptyHint->SetText(EmptyText());
         m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
         m_emptyHint->hide();
+        connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, &BorvCategoryPage::SigEmptyHintLink);
         if (m_grid && m_stack->currentWidget() == m_grid) {
             // On a page laid out already it takes the list's place before it shows, as the stack
             // would place it only at its next layout.

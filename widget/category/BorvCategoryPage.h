@@ -71,6 +71,9 @@ public:
 
 signals:
     void SigPageBtnClicked(PAGEBAR_BUTTON Button);
+    // A link of the empty-state hint's text was activated (the hint's SigLinkActivated), for an
+    // app that leaves the hint unmade until it shows.
+    void SigEmptyHintLink(const QString &link);
     void SigPagelessLoad();
 
 public slots:

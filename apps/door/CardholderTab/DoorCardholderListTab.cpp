@@ -202,6 +202,16 @@ void DoorCardholderListTab::InitSortBtn()
 {
     m_sortMenu = new BorvMenuButton(m_buttonBar);
     m_sortMenu->SetDropDownType(1);
+    m_categoryGroup = new QButtonGroup(this);
+    m_fieldGroup = new QButtonGroup(this);
+    m_orderGroup = new QButtonGroup(this);
+    // The category and sort rows, which only the menu shows, are made with it, when it is first
+    // opened or asked for; until then the list sorts by the first of each.
+    m_sortMenu->SetLateRows([this] { BuildSortRows(); });
+}
+
+void DoorCardholderListTab::BuildSortRows()
+{
     m_categoryMenu = new BorvRightMenuButton(m_sortMenu);
     m_categoryMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
     m_sortByMenu = new BorvRightMenuButton(m_sortMenu);
@@ -210,7 +220,6 @@ void DoorCardholderListTab::InitSortBtn()
 
     m_statusBtn = new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_status), m_categoryMenu);
     m_categoryMenu->UpdateBtnList({m_statusBtn});
-    m_categoryGroup = new QButtonGroup(this);
     m_categoryGroup->addButton(m_statusBtn);
     m_statusBtn->setChecked(true);
 
@@ -220,8 +229,6 @@ void DoorCardholderListTab::InitSortBtn()
                                                        {StrTable::vtry_common_time_order, BORV_SORT_ROLE_ID}};
     const QList<QPair<StrTable::StringID, int>> orders{{StrTable::vtry_common_order_asc, 0},
                                                        {StrTable::vtry_common_order_desc, 1}};
-    m_fieldGroup = new QButtonGroup(this);
-    m_orderGroup = new QButtonGroup(this);
     QList<QPushButton *> rows;
     for (const auto &field : fields) {
         auto *button = new BorvTickButton(StrTable::LoadStr(field.first), m_sortByMenu);
@@ -239,8 +246,23 @@ void DoorCardholderListTab::InitSortBtn()
         rows.append(button);
     }
     m_sortByMenu->UpdateBtnList(rows);
+    // The sort the list already has: no reload.
+    const QSignalBlocker quietFields(m_fieldGroup);
+    const QSignalBlocker quietOrders(m_orderGroup);
     m_fieldBtns.first()->setChecked(true);
     m_orderBtns.first()->setChecked(true);
+}
+
+const QList<BorvTickButton *> &DoorCardholderListTab::GetSortFieldButtons()
+{
+    m_sortMenu->GetMenu();
+    return m_fieldBtns;
+}
+
+const QList<BorvTickButton *> &DoorCardholderListTab::GetSortOrderButtons()
+{
+    m_sortMenu->GetMenu();
+    return m_orderBtns;
 }
 
 void DoorCardholderListTab::InitCategory()
@@ -320,15 +342,16 @@ void DoorCardholderListTab::InitConnections()
 
 // ---- Loading ------------------------------------------------------------------------------------
 
-int DoorCardholderListTab::SortValue(QButtonGroup *group) const
+int DoorCardholderListTab::SortValue(QButtonGroup *group, int unmade) const
 {
-    return m_sortValues.value(group->checkedButton(), 0);
+    QAbstractButton *checked = group->checkedButton();
+    return checked ? m_sortValues.value(checked, 0) : unmade;
 }
 
 Json::Value DoorCardholderListTab::GetFilterParams(const Json::Value &entry)
 {
-    const int field = SortValue(m_fieldGroup);
-    const int order = SortValue(m_orderGroup);
+    const int field = SortValue(m_fieldGroup, BORV_SORT_ROLE_FIRST_NAME);
+    const int order = SortValue(m_orderGroup, 0);
     if (!entry.isNull() && entry != m_lastEntry) {
         // Another entry starts at its first page, scrolled to the top.
         m_list->scrollToTop();

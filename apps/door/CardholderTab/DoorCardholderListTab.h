@@ -113,8 +113,9 @@ public:
     BorvMenuButton *GetSortMenu() const { return m_sortMenu; }
     // The tick buttons of the sort fields (first name, last name, last access, creation) and
     // of the orders (ascending, descending).
-    const QList<BorvTickButton *> &GetSortFieldButtons() const { return m_fieldBtns; }
-    const QList<BorvTickButton *> &GetSortOrderButtons() const { return m_orderBtns; }
+    // The sort menu's rows, made now when the menu was never opened.
+    const QList<BorvTickButton *> &GetSortFieldButtons();
+    const QList<BorvTickButton *> &GetSortOrderButtons();
     // The cardholder editor Edit opened last, while it is open.
     DoorCardholderEditor *GetEditor() const;
     // The import dialog the tab opened last, while it is open.
@@ -164,6 +165,7 @@ private:
     void InitUi();
     void InitButtonBar();
     void InitSortBtn();
+    void BuildSortRows();
     void InitCategory();
     void InitConnections();
     void CreateDelegate();
@@ -180,7 +182,8 @@ private:
     void ShowFailure(const QString &text);
     BorvProgressWidget *GetOrCreateProgressWidget();
     QList<QPair<int, bool>> SelectedRows() const;
-    int SortValue(QButtonGroup *group) const;
+    // The checked row's value; `unmade` while the menu's rows are not made.
+    int SortValue(QButtonGroup *group, int unmade) const;
     void Send(const char *method, const Json::Value &params,
               void (DoorCardholderListTab::*member)(bool, const Json::Value &, const Json::Value &,
                                                     QSharedPointer<Destructible>));

@@ -519,6 +519,20 @@ void tst_DoorAppSim::appPagesSortsAndSearches()
     QVERIFY(Control(generate));
     QVERIFY(Open(0));
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 50, kWaitMs);
+    // The sort menu's rows wait for the menu: the first load sorts by the first of each, and
+    // the status, field and order ticks are made when the rows are asked for.
+    QCOMPARE(Calls("EnumCardHolder").last()["sortInfo"].asString(), std::string("first_name,asc"));
+    const auto ticks = [] {
+        int made = 0;
+        for (QWidget *widget : QApplication::allWidgets())
+            made += qobject_cast<BorvTickButton *>(widget) ? 1 : 0;
+        return made;
+    };
+    const int before = ticks();
+    QCOMPARE(Cardholders()->GetSortFieldButtons().size(), 4);
+    QCOMPARE(ticks() - before, 7);
+    QVERIFY(Cardholders()->GetSortFieldButtons().first()->isChecked());
+    QVERIFY(Cardholders()->GetSortOrderButtons().first()->isChecked());
     // The next page: records only, from 50.
     const int counts = Calls("CountByCategoryCardHolder").size();
     Cardholders()->GetCategoryPage()->GetPageBar()->GetButton(PAGEBAR_BTN_NEXT)->click();

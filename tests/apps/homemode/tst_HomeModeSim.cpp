@@ -674,6 +674,8 @@ void tst_HomeModeSim::overviewTexts()
     QCOMPARE(overview->GetReasonValue()->GetCompleteText(), reason);
     QCOMPARE(overview->GetTimeCaption()->GetCompleteText(), timeCaption);
     QVERIFY2(overview->GetTimeValue()->GetCompleteText().startsWith(timeStart), qPrintable(overview->GetTimeValue()->GetCompleteText()));
+    // The guide page is made only when a server without a bound device shows it.
+    QCOMPARE(overview->GetGeofenceStack()->count(), guide ? 2 : 1);
     QCOMPARE(overview->GetGeofenceStack()->currentWidget(),
              guide ? overview->GetGuidePage() : overview->GetDetailsPage());
     if (!guide) {
@@ -1692,11 +1694,14 @@ void tst_HomeModeSim::profileCover()
     QVERIFY(app);
     HomeModeProfileWidget *profile = app->GetProfile();
     ClickTab(profile);
-    // The host: recording on, notification off.
+    // The host: recording on, notification off. The hint is made when a tab it covers first
+    // shows.
     profile->setCurrentIndex(1);
-    QVERIFY(!profile->GetHint()->isVisible());
+    QVERIFY(!profile->findChild<BorvHintPanel *>(QStringLiteral("HomeModeProfileHint")));
     profile->setCurrentIndex(2);
+    QVERIFY(profile->findChild<BorvHintPanel *>(QStringLiteral("HomeModeProfileHint")));
     QVERIFY(profile->GetHint()->isVisible());
+    QVERIFY(profile->GetHint()->GetText().contains(QLatin1String("#ACTRULE")));
     // It covers the page, not the tab bar: another tab is chosen by a click on it.
     QWidget *pages = profile->GetTabWidgetContent();
     QCOMPARE(profile->GetHint()->geometry(), QRect(pages->mapTo(profile, QPoint(0, 0)), pages->size()));

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "apps/iomodule/IOModuleAddWizard.h"
 #include "apps/iomodule/IOModuleAdvSettingPage.h"
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleDeviceInfo.h"
@@ -54,6 +55,7 @@
 #include "webapi/WebSocketUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
@@ -207,6 +209,7 @@ private slots:
     void pushWritesItsRowsOnly();
     void emptyHint_data();
     void emptyHint();
+    void viewRowsMadeWithTheMenu();
     void replyReadWhereParsed();
     void filterCountsInPlace_data();
     void filterCountsInPlace();
@@ -1143,12 +1146,45 @@ void tst_IOModuleList::emptyHint()
     QVERIFY2(list.GetEmptyHintText().contains(text), qPrintable(list.GetEmptyHintText()));
     QCOMPARE(list.GetEmptyHintText().contains(QStringLiteral("#IO_MODULE_LIST_ADD")), link);
     QCOMPARE(list.GetAddButton()->isEnabled(), addDel);
+    // The hint's link opens the add wizard, the hint made after the list was.
+    emit list.GetEmptyHint()->SigLinkActivated(QStringLiteral("#IO_MODULE_LIST_ADD"));
+    QCOMPARE(list.GetLastWizard() != nullptr, addDel);
+    delete list.GetLastWizard();
     // A failed first load says so in the list's place.
     IOModuleListWidget failed(nullptr);
     failed.ApplyEnumReply(false, Parse(QStringLiteral(R"({"code": 117})")));
     QVERIFY(failed.IsEmptyHintShown());
     QVERIFY(failed.IsLoadFailed());
     QVERIFY(!failed.GetEmptyHintText().isEmpty());
+}
+
+// The view menu's rows are made with the menu: a category and sort chosen before show on its
+// ticks, and a click on a row still sorts.
+void tst_IOModuleList::viewRowsMadeWithTheMenu()
+{
+    SetUser(2, true, true);
+    const auto ticks = [] {
+        int made = 0;
+        for (QWidget *widget : QApplication::allWidgets())
+            made += qobject_cast<BorvTickButton *>(widget) ? 1 : 0;
+        return made;
+    };
+    const int before = ticks();
+    IOModuleListWidget list(nullptr);
+    list.SlotSortByIp();
+    list.SlotSortDesc();
+    list.SlotViewBrand();
+    QCOMPARE(ticks(), before);
+    QVERIFY(list.GetMenuEntry(QStringLiteral("ip")));
+    QCOMPARE(ticks() - before, 7);
+    for (const char *name : {"ip", "desc", "brand"})
+        QVERIFY2(list.GetMenuEntry(QLatin1String(name))->isChecked(), name);
+    for (const char *name : {"name", "time", "asc", "status"})
+        QVERIFY2(!list.GetMenuEntry(QLatin1String(name))->isChecked(), name);
+    QVERIFY(!list.GetMenuEntry(QStringLiteral("name"))->text().isEmpty());
+    list.GetMenuEntry(QStringLiteral("name"))->click();
+    QVERIFY(list.GetMenuEntry(QStringLiteral("name"))->isChecked());
+    QVERIFY(!list.GetMenuEntry(QStringLiteral("ip"))->isChecked());
 }
 
 // ---- The editor's rules -------------------------------------------------------------------------

@@ -688,19 +688,36 @@ void tst_TransArchiveSettingsSim::videoDaysBound()
 void tst_TransArchiveSettingsSim::advancedSaveAndRevert_data()
 {
     QTest::addColumn<bool>("refused");
-    QTest::newRow("saved: the history reloads with the mode") << false;
-    QTest::newRow("refused: the choice stays dirty") << true;
+    // The advanced page is made when its tab first shows: before the history page or after it,
+    // saving reloads the history.
+    QTest::addColumn<bool>("historyFirst");
+    QTest::newRow("saved: the history reloads with the mode") << false << true;
+    QTest::newRow("saved, advanced page made first: the history reloads") << false << false;
+    QTest::newRow("refused: the choice stays dirty") << true << true;
 }
 
 void tst_TransArchiveSettingsSim::advancedSaveAndRevert()
 {
     QFETCH(bool, refused);
+    QFETCH(bool, historyFirst);
     // On a plain recording server the history lists the host's transactions themselves.
     QVERIFY(Open(false));
-    TransHistoryPage *history = m_window->GetHistoryPage();
-    QTRY_VERIFY_WITH_TIMEOUT(history->GetModel()->rowCount() > 0 && !m_window->IsMaskRequested(), kWaitMs);
+    QVERIFY(!m_window->IsAdvancedPageMade());
+    TransHistoryPage *history = nullptr;
+    if (historyFirst) {
+        history = m_window->GetHistoryPage();
+        QTRY_VERIFY_WITH_TIMEOUT(history->GetModel()->rowCount() > 0 && !m_window->IsMaskRequested(), kWaitMs);
+        QVERIFY(!m_window->IsAdvancedPageMade());
+    } else {
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kAdvancedTab);
+        QVERIFY(m_window->IsAdvancedPageMade() && !m_window->IsHistoryPageMade());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->GetAdvancedPage()->IsLoadPending() && !m_window->IsMaskRequested(),
+                                 kWaitMs);
+        history = m_window->GetHistoryPage();
+        QTRY_VERIFY_WITH_TIMEOUT(history->GetModel()->rowCount() > 0 && !m_window->IsMaskRequested(), kWaitMs);
+    }
+    QCOMPARE(Calls("GetAdvancedConf").isEmpty(), historyFirst);
     TransAdvancedPage *page = m_window->GetAdvancedPage();
-    QVERIFY(Calls("GetAdvancedConf").isEmpty());
     const QModelIndex first = history->GetModel()->index(0, 0);
     QCOMPARE(first.data(TRANS_ROLE_CRV_ID).toInt(), 0);
     QCOMPARE(first.data(TRANS_ROLE_DISPLAY_MODE).toInt(), 1);
