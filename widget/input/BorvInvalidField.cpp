@@ -386,7 +386,8 @@ void BorvInvalidField::Reveal(QWidget *widget)
     for (QScrollArea *scroll : scrolls) {
         scroll->ensureWidgetVisible(widget);
     }
-    if (widget->focusPolicy() != Qt::NoFocus) {
+    // A list or table takes it even where clicking its rows does not give it: the choice is made there.
+    if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractItemView *>(widget)) {
         widget->setFocus(Qt::OtherFocusReason);
     }
     if (BorvInvalidFieldFile::IsInvalid(widget)) {
@@ -496,7 +497,6 @@ void BorvInvalidField::ClearChoice(QAbstractItemView *view)
     }
     view->setProperty("InvalidText", QVariant());
     view->setProperty("RefusalText", QVariant());
-    BorvFieldReason::Clear(view);
 }
 
 void BorvInvalidField::RefuseChoice(QAbstractItemView *view, const QString &reason, const QModelIndex &row)

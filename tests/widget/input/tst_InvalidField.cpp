@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -1176,20 +1177,26 @@ private slots:
     {
         QTest::addColumn<int>("refusedRow");
         QTest::addColumn<QSize>("windowSize");
+        // A wizard's page: the table fills a scrolled page below its title, nothing below it.
+        QTest::addColumn<bool>("scrolledPage");
         const QSize wide(1900, 1150), small(1260, 680);
-        QTest::newRow("no choice, a window of 1920x1200") << -1 << wide;
-        QTest::newRow("no choice, a window of 1280x720") << -1 << small;
-        QTest::newRow("a refused row far down, 1920x1200") << 45 << wide;
-        QTest::newRow("a refused row far down, 1280x720") << 45 << small;
+        QTest::newRow("no choice, a window of 1920x1200") << -1 << wide << false;
+        QTest::newRow("no choice, a window of 1280x720") << -1 << small << false;
+        QTest::newRow("a refused row far down, 1920x1200") << 45 << wide << false;
+        QTest::newRow("a refused row far down, 1280x720") << 45 << small << false;
+        QTest::newRow("no choice, a scrolled page, 1920x1200") << -1 << wide << true;
+        QTest::newRow("a refused row, a scrolled page, 1280x720") << 45 << small << true;
     }
     void choiceRefusedBesideTheView()
     {
         QFETCH(int, refusedRow);
         QFETCH(QSize, windowSize);
+        QFETCH(bool, scrolledPage);
         m_dialog->resize(windowSize + QSize(20, 20));
         m_window->resize(windowSize);
         auto *page = new QWidget();
         auto *column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(new QLabel(QStringLiteral("Servers:"), page));
         auto *model = new QStandardItemModel(60, 3, page);
         for (int row = 0; row < model->rowCount(); ++row) {
@@ -1204,7 +1211,15 @@ private slots:
         table->horizontalHeader()->setStretchLastSection(true);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         column->addWidget(table, 1);
-        MakeWindow(page);
+        if (scrolledPage) {
+            auto *scroll = new QScrollArea();
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidget(page);
+            MakeWindow(scroll);
+        } else {
+            MakeWindow(page);
+        }
         const QString reason = QStringLiteral("The server name already exists.");
         const QModelIndex row = refusedRow >= 0 ? model->index(refusedRow, 0) : QModelIndex();
         BorvInvalidField::RefuseChoice(table, reason, row);
@@ -1223,20 +1238,32 @@ private slots:
         QCOMPARE(note->GetField(), static_cast<QWidget *>(table));
         QCOMPARE(note->text(), reason);
         QVERIFY(NoteTextSize(note).height() <= note->height());
-        // Above or below the table, never over its rows, within the window and clear of its bar.
+        // Above or below the table, never over its rows, within the page that holds it (in sight)
+        // and clear of the window's bar. On the screen.
         QWidget *host = note->parentWidget();
-        const QRect noteAt = note->geometry();
-        const QRect tableAt(table->mapTo(host, QPoint(0, 0)), table->size());
-        const QRect barAt(m_bar->mapTo(host, QPoint(0, 0)), m_bar->size());
-        QVERIFY2(!noteAt.intersects(tableAt) && host->rect().contains(noteAt) && !noteAt.intersects(barAt),
+        QVERIFY2(host->rect().contains(note->geometry()),
+                 qPrintable(QStringLiteral("note %1,%2 %3x%4 in %5x%6").arg(note->x()).arg(note->y())
+                                .arg(note->width()).arg(note->height()).arg(host->width()).arg(host->height())));
+        const auto onScreen = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+        const QRect noteAt = onScreen(note);
+        const QRect tableAt = onScreen(table);
+        const QRect barAt = onScreen(m_bar);
+        QVERIFY2(!noteAt.intersects(tableAt) && onScreen(m_window).contains(noteAt) && !noteAt.intersects(barAt),
                  qPrintable(QStringLiteral("note %1,%2 %3x%4 table %5,%6 %7x%8 in %9x%10")
                                 .arg(noteAt.x()).arg(noteAt.y()).arg(noteAt.width()).arg(noteAt.height())
                                 .arg(tableAt.x()).arg(tableAt.y()).arg(tableAt.width()).arg(tableAt.height())
                                 .arg(host->width()).arg(host->height())));
         QVERIFY(noteAt.top() > tableAt.bottom() || noteAt.bottom() < tableAt.top());
         QVERIFY(noteAt.bottom() >= tableAt.top() - 8 && noteAt.top() <= tableAt.bottom() + 8);
+        // As wide as its words, not a bar across the rows' width.
+        QVERIFY(noteAt.width() < tableAt.width() / 2);
+        QVERIFY(NoteTextSize(note).width() <= note->width());
         // The table keeps most of its rows in sight.
         QVERIFY(table->height() > windowSize.height() / 2);
+        SaveRefusalShot(table, QStringLiteral("kit-table-%1x%2-%3%4")
+                                   .arg(windowSize.width()).arg(windowSize.height())
+                                   .arg(row.isValid() ? "row" : "none")
+                                   .arg(scrolledPage ? QStringLiteral("-scrolled") : QString()));
     }
 
     // The mark and note of a refused choice stay until the user's next choice in the view: a
