@@ -23,6 +23,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
 #include "store/BorvServerList.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/window/BorvBottomBar.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/label/BorvElideLabel.h"
@@ -472,8 +473,8 @@ void AudioPatternEditor::SlotSave()
     const bool descOk = m_descEdit->Validate() == REASON_NONE;
     m_recordBtn->setChecked(false);
     if (nameReason != REASON_NONE || !descOk) {
-        // The first refused field takes the focus; a name in use says so.
-        (nameReason != REASON_NONE ? m_nameEdit : m_descEdit)->setFocus(Qt::OtherFocusReason);
+        // The first refused field takes the focus, its reason beside it; a name in use says so.
+        BorvInvalidField::Reveal(nameReason != REASON_NONE ? m_nameEdit : m_descEdit);
         SlotShowWarning(StrTable::LoadStr(nameReason == REASON_DUPLICATE ? StrTable::vtry_common_common_name_repetition
                                                                          : StrTable::audio_pattern_settings_invalid),
                         BorvStatusWidget::kStatusShowMs);
