@@ -172,7 +172,8 @@ void BorvBatchPage::ShowConditionsLeft(bool noCondition, int shownRows)
     }
 }
 
-WIZARD_VALIDATE_RESULT BorvBatchPage::RefuseUnticked(QAbstractItemView *table, bool nothingTicked, int messageId)
+WIZARD_VALIDATE_RESULT BorvBatchPage::RefuseUnticked(QAbstractItemView *table, bool nothingTicked,
+                                                     int messageId)
 {
     if (nothingTicked) {
         BorvInvalidField::RefuseChoice(table, StrTable::LoadStr(StrTable::StringID(messageId)));

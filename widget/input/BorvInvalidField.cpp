@@ -2,11 +2,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QItemSelectionModel>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -212,8 +212,8 @@ bool HasShownButton(const BorvBottomBar *bar)
 // leaves a refused choice as it was.
 bool OnlyLooks(const QVector<int> &roles)
 {
-    static const QVector<int> looks = {Qt::DecorationRole, Qt::ToolTipRole,   Qt::StatusTipRole,
-                                       Qt::WhatsThisRole,  Qt::SizeHintRole,  Qt::FontRole,
+    static const QVector<int> looks = {Qt::DecorationRole,    Qt::ToolTipRole,    Qt::StatusTipRole,
+                                       Qt::WhatsThisRole,     Qt::SizeHintRole,   Qt::FontRole,
                                        Qt::TextAlignmentRole, Qt::BackgroundRole, Qt::ForegroundRole};
     return !roles.isEmpty() &&
            std::all_of(roles.cbegin(), roles.cend(), [](int role) { return looks.contains(role); });

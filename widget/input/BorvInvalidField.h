@@ -85,5 +85,6 @@ public:
     // view's model that may not be chosen so, where one is named) becomes current as a click
     // makes it, ready for its fix, and scrolls into sight; view is revealed with reason beside
     // it, and the status line of its window says reason.
-    static void RefuseChoice(QAbstractItemView *view, const QString &reason, const QModelIndex &row = QModelIndex());
+    static void RefuseChoice(QAbstractItemView *view, const QString &reason,
+                             const QModelIndex &row = QModelIndex());
 };

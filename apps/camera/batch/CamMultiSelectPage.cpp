@@ -77,7 +77,8 @@ WIZARD_VALIDATE_RESULT CamMultiSelectPage::ValidatePage()
 {
     if (m_table->IsNothingChecked()) {
         // Said in the status line and beside the table, ready for a tick: a box would cover it.
-        BorvInvalidField::RefuseChoice(m_table, StrTable::LoadStr(StrTable::camera_batch_must_sel_cam_to_add));
+        BorvInvalidField::RefuseChoice(m_table,
+                                       StrTable::LoadStr(StrTable::camera_batch_must_sel_cam_to_add));
         return VALIDATE_STAY;
     }
     QList<CamVerifyData> list;

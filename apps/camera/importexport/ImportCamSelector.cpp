@@ -30,7 +30,8 @@ WIZARD_VALIDATE_RESULT ImportCamSelector::ValidatePage()
 {
     if (!m_table->HasCheckedRow()) {
         // Said in the status line and beside the table, ready for a tick: a box would cover it.
-        BorvInvalidField::RefuseChoice(m_table, StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select));
+        BorvInvalidField::RefuseChoice(m_table,
+                                       StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select));
         return VALIDATE_STAY;
     }
     return VALIDATE_PASS;

@@ -13,21 +13,21 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/input/BorvInvalidField.h"
-#include "widget/itemview/BorvItemRoles.h"
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/input/BorvComboBox.h"
-#include "widget/label/BorvElideLabel.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/window/BorvMsgWidget.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
+#include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace RecMountAddWidgetFile {
 
@@ -355,9 +355,9 @@ RecMountAddWidget::VALIDATE_RESULT RecMountAddWidget::Validate()
     }
     const int mounted = m_controller ? m_controller->GetMountedRecCount() : 0;
     if (int(m_selected.size()) + mounted > RecMountController::kMaxMounts) {
-        BorvInvalidField::RefuseChoice(m_table, StrTable::LoadStr(StrTable::rec_mount_limit)
-                                                    .replace(QLatin1String("{0}"),
-                                                             QString::number(RecMountController::kMaxMounts)));
+        BorvInvalidField::RefuseChoice(
+            m_table, StrTable::LoadStr(StrTable::rec_mount_limit)
+                         .replace(QLatin1String("{0}"), QString::number(RecMountController::kMaxMounts)));
         return VALIDATE_TOO_MANY;
     }
     return VALIDATE_OK;

@@ -622,7 +622,8 @@ void tst_RecStorageTabs::addWindowChecks()
         // Said beside the table and in the status line; no box covers the rows.
         QCOMPARE(ShownReasonField(window), static_cast<QWidget *>(window->GetTable()));
         QVERIFY(!ShownReason(window).isEmpty());
-        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), ShownReason(window));
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 ShownReason(window));
         for (QWidget *widget : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<BorvMsgWidget *>(widget));
         delete window;

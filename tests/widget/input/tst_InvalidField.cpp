@@ -1242,17 +1242,32 @@ private slots:
         // and clear of the window's bar. On the screen.
         QWidget *host = note->parentWidget();
         QVERIFY2(host->rect().contains(note->geometry()),
-                 qPrintable(QStringLiteral("note %1,%2 %3x%4 in %5x%6").arg(note->x()).arg(note->y())
-                                .arg(note->width()).arg(note->height()).arg(host->width()).arg(host->height())));
-        const auto onScreen = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+                 qPrintable(QStringLiteral("note %1,%2 %3x%4 in %5x%6")
+                                .arg(note->x())
+                                .arg(note->y())
+                                .arg(note->width())
+                                .arg(note->height())
+                                .arg(host->width())
+                                .arg(host->height())));
+        const auto onScreen = [](const QWidget *widget) {
+            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        };
         const QRect noteAt = onScreen(note);
         const QRect tableAt = onScreen(table);
         const QRect barAt = onScreen(m_bar);
-        QVERIFY2(!noteAt.intersects(tableAt) && onScreen(m_window).contains(noteAt) && !noteAt.intersects(barAt),
-                 qPrintable(QStringLiteral("note %1,%2 %3x%4 table %5,%6 %7x%8 in %9x%10")
-                                .arg(noteAt.x()).arg(noteAt.y()).arg(noteAt.width()).arg(noteAt.height())
-                                .arg(tableAt.x()).arg(tableAt.y()).arg(tableAt.width()).arg(tableAt.height())
-                                .arg(host->width()).arg(host->height())));
+        QVERIFY2(
+            !noteAt.intersects(tableAt) && onScreen(m_window).contains(noteAt) && !noteAt.intersects(barAt),
+            qPrintable(QStringLiteral("note %1,%2 %3x%4 table %5,%6 %7x%8 in %9x%10")
+                           .arg(noteAt.x())
+                           .arg(noteAt.y())
+                           .arg(noteAt.width())
+                           .arg(noteAt.height())
+                           .arg(tableAt.x())
+                           .arg(tableAt.y())
+                           .arg(tableAt.width())
+                           .arg(tableAt.height())
+                           .arg(host->width())
+                           .arg(host->height())));
         QVERIFY(noteAt.top() > tableAt.bottom() || noteAt.bottom() < tableAt.top());
         QVERIFY(noteAt.bottom() >= tableAt.top() - 8 && noteAt.top() <= tableAt.bottom() + 8);
         // As wide as its words, not a bar across the rows' width.
@@ -1261,7 +1276,8 @@ private slots:
         // The table keeps most of its rows in sight.
         QVERIFY(table->height() > windowSize.height() / 2);
         SaveRefusalShot(table, QStringLiteral("kit-table-%1x%2-%3%4")
-                                   .arg(windowSize.width()).arg(windowSize.height())
+                                   .arg(windowSize.width())
+                                   .arg(windowSize.height())
                                    .arg(row.isValid() ? "row" : "none")
                                    .arg(scrolledPage ? QStringLiteral("-scrolled") : QString()));
     }
