@@ -10,6 +10,7 @@
 #include "apps/actionrule/ActRuleDelDelegate.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
@@ -130,9 +131,10 @@ void ActRuleDelWin::SlotSave()
 {
     const QStringList ticked = GetCheckedIdxList();
     if (ticked.isEmpty()) {
-        SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_select_one));
+        BorvInvalidField::RefuseChoice(m_table, StrTable::LoadStr(StrTable::vtry_common_select_one));
         return;
     }
+    // Every entry ticked: the note below the table already says, in red, to keep one.
     if (ticked.size() == m_model->rowCount()) {
         SlotShowWarning(StrTable::LoadStr(StrTable::action_rule_del_keep_one));
         return;

@@ -46,7 +46,7 @@ void ArchBatchEditAttributePage::InitializePage()
 
 WIZARD_VALIDATE_RESULT ArchBatchEditAttributePage::ValidatePage()
 {
-    return RefuseUnticked(m_table->IsNothingChecked(), StrTable::camera_batch_no_sel_attribute_tip);
+    return RefuseUnticked(m_table, m_table->IsNothingChecked(), StrTable::camera_batch_no_sel_attribute_tip);
 }
 
 void ArchBatchEditAttributePage::Export(Json::Value &params)

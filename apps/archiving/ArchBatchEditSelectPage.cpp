@@ -36,7 +36,7 @@ void ArchBatchEditSelectPage::InitializePage()
 
 WIZARD_VALIDATE_RESULT ArchBatchEditSelectPage::ValidatePage()
 {
-    return RefuseUnticked(m_table->IsNothingChecked(), StrTable::archive_batch_no_task_tip);
+    return RefuseUnticked(m_table, m_table->IsNothingChecked(), StrTable::archive_batch_no_task_tip);
 }
 
 void ArchBatchEditSelectPage::Export(Json::Value &params)

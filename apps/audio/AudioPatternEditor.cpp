@@ -18,19 +18,20 @@
 #include "media/audio/AudioIn.h"
 #include "player/audio/AudioPatternInfo.h"
 #include "skin/Skin.h"
+#include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "store/BorvServerList.h"
-#include "widget/window/BorvBottomBar.h"
-#include "widget/input/BorvComboBox.h"
-#include "widget/label/BorvElideLabel.h"
 #include "widget/button/BorvFileButton.h"
 #include "widget/button/BorvImgToggleButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
-#include "widget/window/BorvMsgWidget.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace AudioPatternEditorFile {
 
@@ -472,8 +473,8 @@ void AudioPatternEditor::SlotSave()
     const bool descOk = m_descEdit->Validate() == REASON_NONE;
     m_recordBtn->setChecked(false);
     if (nameReason != REASON_NONE || !descOk) {
-        // The first refused field takes the focus; a name in use says so.
-        (nameReason != REASON_NONE ? m_nameEdit : m_descEdit)->setFocus(Qt::OtherFocusReason);
+        // The first refused field takes the focus, its reason beside it; a name in use says so.
+        BorvInvalidField::Reveal(nameReason != REASON_NONE ? m_nameEdit : m_descEdit);
         SlotShowWarning(StrTable::LoadStr(nameReason == REASON_DUPLICATE ? StrTable::vtry_common_common_name_repetition
                                                                          : StrTable::audio_pattern_settings_invalid),
                         BorvStatusWidget::kStatusShowMs);

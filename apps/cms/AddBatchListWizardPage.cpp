@@ -21,8 +21,7 @@ WIZARD_VALIDATE_RESULT AddBatchListWizardPage::ValidatePage()
     if (!m_page->GetCheckedCrv().isEmpty()) {
         return VALIDATE_PASS;
     }
-    // Said in the status line, the list ready for a tick: a box would cover it.
-    BorvInvalidField::ShowStatus(this, StrTable::LoadStr(StrTable::cms_select_one_server));
-    m_page->GetTable()->setFocus(Qt::OtherFocusReason);
+    // Said in the status line and beside the list, ready for a tick: a box would cover it.
+    BorvInvalidField::RefuseChoice(m_page->GetTable(), StrTable::LoadStr(StrTable::cms_select_one_server));
     return VALIDATE_STAY;
 }

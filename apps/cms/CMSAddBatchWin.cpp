@@ -20,7 +20,7 @@
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvButtonBar.h"
 #include "widget/filter/BorvFilterTextBar.h"
-#include "widget/label/BorvStatusWidget.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/menu/BorvMenuButton.h"
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvMsgWidget.h"
@@ -217,16 +217,11 @@ void CMSAddBatchWin::SlotCheckAddBatch()
 
 void CMSAddBatchWin::Refuse(const QString &text, int row)
 {
-    // Said in the status line, the table ready for the fix: a box would cover the rows.
-    SlotShowWarning(text, BorvStatusWidget::kStatusShowMs);
+    // Said in the status line and beside the table, ready for the fix: a box would cover the rows.
     const QSortFilterProxyModel *proxy = m_table->GetProxyModel();
     const QModelIndex source = m_table->GetSourceModel()->index(row, CMSSearchTable::COL_NAME);
     const QModelIndex shown = proxy ? proxy->mapFromSource(source) : source;
-    if (shown.isValid()) {
-        m_table->setCurrentIndex(shown);
-        m_table->scrollTo(shown);
-    }
-    m_table->setFocus(Qt::OtherFocusReason);
+    BorvInvalidField::RefuseChoice(m_table, text, shown);
 }
 
 Json::Value CMSAddBatchWin::SaveParams(const CrvRecord &record) const

@@ -87,8 +87,8 @@ private:
     void StartSearch();
     void OpenEnableCMSWin();
     void AddBatch(const QList<CrvRecord> &records);
-    // A refused OK: text in the status line, the table focused on the name of row (a row of
-    // the table's own model; -1 none).
+    // A refused OK: text in the status line and beside the table, focused on the name of row (a
+    // row of the table's own model; -1 none).
     void Refuse(const QString &text, int row);
 
     int m_slaveMode = 0;

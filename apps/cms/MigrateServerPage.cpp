@@ -8,7 +8,6 @@
 #include "strings/StrTable.h"
 #include "widget/label/BorvIconType.h"
 #include "widget/label/BorvStatusWidget.h"
-#include "widget/window/BorvMsgWidget.h"
 
 MigrateServerPage::MigrateServerPage(QWidget *parent) : BorvWizardPage(parent)
 {
@@ -65,9 +64,8 @@ int MigrateServerPage::GetSelectedCrvId() const
 WIZARD_VALIDATE_RESULT MigrateServerPage::ValidatePage()
 {
     if (GetSelectedCrvId() < 0) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_select_server), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
-        return VALIDATE_ERROR_SHOWN;
+        m_table->RefuseNoChoice();
+        return VALIDATE_STAY;
     }
     return VALIDATE_PASS;
 }

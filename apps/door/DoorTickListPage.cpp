@@ -14,6 +14,7 @@
 #include "widget/button/BorvButtonBar.h"
 #include "widget/button/BorvTickButton.h"
 #include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvProxyModel.h"
 #include "widget/itemview/BorvTable.h"
@@ -21,7 +22,6 @@
 #include "widget/itemview/CheckBoxColumnUtils.h"
 #include "widget/menu/BorvMenuButton.h"
 #include "widget/panel/BorvHintPanel.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
 
 namespace DoorTickListPageFile {
@@ -213,7 +213,7 @@ bool DoorTickListPage::Validate()
     if (!CheckedRows().isEmpty()) {
         return true;
     }
-    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_select_one), ICON_TYPE_NONE, MSG_BTNS_OK);
+    BorvInvalidField::MarkChoice(m_table, StrTable::LoadStr(StrTable::vtry_common_select_one));
     return false;
 }
 

@@ -55,7 +55,8 @@ public:
     // True once a list has arrived and been shown.
     bool IsLoaded() const { return m_loaded; }
 
-    // At least one record ticked, else a box says to tick one.
+    // At least one record ticked, else the table is marked as the refused choice, which says to
+    // tick one beside it once revealed (no box over the rows).
     bool Validate() override;
     bool IsLocked() override { return false; }
     void Reset() override {}

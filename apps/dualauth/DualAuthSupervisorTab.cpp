@@ -13,7 +13,7 @@
 #include "widget/button/BorvButtonBar.h"
 #include "widget/button/BorvTickButton.h"
 #include "widget/filter/BorvFilterTextBar.h"
-#include "widget/input/BorvFieldReason.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTable.h"
@@ -153,7 +153,6 @@ void DualAuthSupervisorTab::InitSignal()
         SlotCheckEmpty();
     });
     connect(m_filter, &QAbstractItemModel::layoutChanged, this, &DualAuthSupervisorTab::SlotCheckEmpty);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &DualAuthSupervisorTab::SlotTicksChanged);
     connect(m_filter, &QAbstractItemModel::rowsInserted, this, &DualAuthSupervisorTab::SlotCheckEmpty);
     connect(m_filter, &QAbstractItemModel::rowsRemoved, this, &DualAuthSupervisorTab::SlotCheckEmpty);
 }
@@ -263,21 +262,15 @@ QString DualAuthSupervisorTab::LockMessage() const
 
 bool DualAuthSupervisorTab::IsLocked()
 {
-    // The table is the refused field: the refusal rule goes to it, says the message in the
-    // status line and beside it.
+    // The table is the refused choice: the refusal rule goes to it, says the message in the
+    // status line and beside it until the next tick.
     const QString message = LockMessage();
-    m_table->setProperty("Legal", message.isEmpty());
-    m_table->setProperty("InvalidText", message);
-    m_table->setProperty("RefusalText", message);
-    return !message.isEmpty();
-}
-
-void DualAuthSupervisorTab::SlotTicksChanged()
-{
-    if (!m_table->property("Legal").toBool() && LockMessage().isEmpty()) {
-        m_table->setProperty("Legal", true);
-        BorvFieldReason::Clear(m_table);
+    if (message.isEmpty()) {
+        BorvInvalidField::ClearChoice(m_table);
+        return false;
     }
+    BorvInvalidField::MarkChoice(m_table, message);
+    return true;
 }
 
 bool DualAuthSupervisorTab::IsDirty()

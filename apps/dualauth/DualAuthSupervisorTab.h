@@ -4,9 +4,9 @@
 // is never returned. A filter box, an edit/preview switch (preview shows only the chosen rows)
 // and a footnote that states the rule in words; a hint replaces the table when no row shows.
 // One to kMaxSupervisors supervisors pass IsLocked; otherwise IsLocked marks the table as the
-// refused field (its "Legal", "InvalidText" and "RefusalText" properties carry LockMessage),
-// which the ticks set right again clear. Names are escaped into the rich-text cells
-// and the keyword runs over the plain names. GUI thread only.
+// refused choice with LockMessage (BorvInvalidField::MarkChoice), which the next tick clears.
+// Names are escaped into the rich-text cells and the keyword runs over the plain names. GUI
+// thread only.
 
 #include <QList>
 #include <QWidget>
@@ -86,7 +86,6 @@ public slots:
     void SlotSettingChanged(DualAuth::RuleInfo Info);
     void SlotCheckEmpty();
     void SlotToggleEdit(bool blEdit);
-    void SlotTicksChanged();
 
 private:
     void InitUi();

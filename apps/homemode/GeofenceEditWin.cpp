@@ -25,6 +25,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/window/BorvBottomBar.h"
@@ -414,8 +415,8 @@ void GeofenceEditWin::SlotSave()
     const bool latOk = CheckCoordinate(m_lat, 90, StrTable::home_mode_latitude_invalid, &lat);
     const bool lngOk = CheckCoordinate(m_lng, 180, StrTable::home_mode_longitude_invalid, &lng);
     if (!latOk || !lngOk) {
-        BorvLineEdit *first = latOk ? m_lng : m_lat;
-        first->setFocus();
+        // The first refused field takes the focus, its range beside it.
+        BorvInvalidField::Reveal(latOk ? m_lng : m_lat);
         SlotShowWarning(StrTable::LoadStr(latOk ? StrTable::home_mode_longitude_invalid
                                                 : StrTable::home_mode_latitude_invalid),
                         kStatusMs);

@@ -9,6 +9,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/window/BorvBottomBar.h"
@@ -98,7 +99,8 @@ void MapServiceWin::SlotSave()
                          false);
     m_key->SetStatus(keyOk, keyOk ? QString() : StrTable::LoadStr(StrTable::home_mode_map_service_key_invalid), false);
     if (!addressOk || !keyOk) {
-        (addressOk ? m_key : m_address)->setFocus();
+        // The first refused field takes the focus, its rule beside it.
+        BorvInvalidField::Reveal(addressOk ? m_key : m_address);
         SlotShowWarning(StrTable::LoadStr(addressOk ? StrTable::home_mode_map_service_key_invalid
                                                     : StrTable::home_mode_map_service_address_invalid),
                         kStatusMs);

@@ -25,9 +25,9 @@ WIZARD_VALIDATE_RESULT LogServerSelectPage::ValidatePage()
 {
     const QString ids = m_form->GetSelectedCrvIds();
     if (ids.isEmpty()) {
-        // Said in the status line, the table ready for a tick: a box would cover it.
-        BorvInvalidField::ShowStatus(this, StrTable::LoadStr(StrTable::log_batch_select_server));
-        m_form->GetTable()->setFocus(Qt::OtherFocusReason);
+        // Said in the status line and beside the table, ready for a tick: a box would cover it.
+        BorvInvalidField::RefuseChoice(m_form->GetTable(),
+                                       StrTable::LoadStr(StrTable::log_batch_select_server));
         return VALIDATE_STAY;
     }
     if (m_form->HasHiddenSelection()) {

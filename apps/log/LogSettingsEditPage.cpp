@@ -22,9 +22,9 @@ WIZARD_VALIDATE_RESULT LogSettingsEditPage::ValidatePage()
 {
     const Json::Value data = m_form->GetSettingsJsonData();
     if (data.empty()) {
-        // Said in the status line, the table ready for a mark: a box would cover it.
-        BorvInvalidField::ShowStatus(this, StrTable::LoadStr(StrTable::vtry_common_select_one));
-        m_form->GetTable()->setFocus(Qt::OtherFocusReason);
+        // Said in the status line and beside the table, ready for a mark: a box would cover it.
+        BorvInvalidField::RefuseChoice(m_form->GetTable(),
+                                       StrTable::LoadStr(StrTable::vtry_common_select_one));
         return VALIDATE_STAY;
     }
     emit SigFieldChanged(QStringLiteral("data"), VTRYJson::ToQVariant(data));

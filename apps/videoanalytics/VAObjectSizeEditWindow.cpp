@@ -17,6 +17,7 @@
 #include "strings/StrTable.h"
 #include "widget/analytics/VAUtils.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvInfoIcon.h"
@@ -239,7 +240,9 @@ void VAObjectSizeEditWindow::SlotOk()
     // The validation brings the text into range, so a legal field is what the check leaves.
     m_edit->Validate();
     if (!m_edit->IsLegal()) {
-        SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid), 0);
+        // The field takes the focus, its range beside it.
+        BorvInvalidField::Reveal(m_edit);
+        SlotShowWarning(BorvInvalidField::Message(m_edit), 0);
         return;
     }
     emit SigObjectSizeChanged(static_cast<float>(m_edit->text().toDouble()));

@@ -5,8 +5,10 @@
 // note of a widget's window: which field it stands beside and what it says.
 // Header-only: the test links the widget library.
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -19,11 +21,15 @@
 #include "widget/window/BorvWizard.h"
 
 // The note that shows in inWindow's window (or would show: a window a test never shows keeps its
-// note hidden with it), or null.
+// note hidden with it), or null. A note past the edge of the page it lives in shows nowhere.
 inline BorvFieldReason *ShownReasonNote(const QWidget *inWindow)
 {
     BorvFieldReason *note = inWindow ? BorvFieldReason::Of(inWindow) : nullptr;
-    if (!note || (!note->isVisible() && inWindow->isVisible())) {
+    // A note that let go of its field is on its way out (deleted once the events run).
+    if (!note || !note->GetField() || (!note->isVisible() && inWindow->isVisible())) {
+        return nullptr;
+    }
+    if (inWindow->isVisible() && !note->parentWidget()->rect().contains(note->geometry())) {
         return nullptr;
     }
     return note;
@@ -91,4 +97,16 @@ inline bool RefusalNamed(const QWidget *inWindow, const QString &name)
     const QString reason = ShownReason(inWindow);
     return RefusalShown(inWindow).startsWith(name + QStringLiteral(": ")) && !reason.isEmpty() &&
            reason != StrTable::LoadStr(StrTable::vtry_common_error_bad_field);
+}
+
+// With VANTORY_SCREENSHOT_DIR set, the window of inWindow as the refusal left it is saved there
+// as refusal-<name>.png (the note and the status line in sight), to look at by eye.
+inline void SaveRefusalShot(const QWidget *inWindow, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && inWindow) {
+        // Laid out and painted as the user sees it, once the events the refusal posted have run.
+        QCoreApplication::processEvents();
+        inWindow->window()->grab().save(folder + QStringLiteral("/refusal-") + name + QStringLiteral(".png"));
+    }
 }

@@ -8,11 +8,11 @@
 #include "widget/button/BorvButtonBar.h"
 #include "widget/filter/BorvConditionBar.h"
 #include "widget/filter/BorvFilterButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/itemview/BorvGroupTable.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/menu/BorvMenu.h"
 #include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
 
 BorvBatchPage::BorvBatchPage(const QString &title, bool treeEntries)
 {
@@ -172,11 +172,12 @@ void BorvBatchPage::ShowConditionsLeft(bool noCondition, int shownRows)
     }
 }
 
-WIZARD_VALIDATE_RESULT BorvBatchPage::RefuseUnticked(bool nothingTicked, int messageId)
+WIZARD_VALIDATE_RESULT BorvBatchPage::RefuseUnticked(QAbstractItemView *table, bool nothingTicked,
+                                                     int messageId)
 {
     if (nothingTicked) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::StringID(messageId)), ICON_TYPE_NONE, MSG_BTNS_OK);
-        return VALIDATE_ERROR_SHOWN;
+        BorvInvalidField::RefuseChoice(table, StrTable::LoadStr(StrTable::StringID(messageId)));
+        return VALIDATE_STAY;
     }
     return VALIDATE_PASS;
 }

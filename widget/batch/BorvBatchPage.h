@@ -23,6 +23,7 @@ class BorvConditionBar;
 class BorvFilterButton;
 class BorvGroupTable;
 class BorvMenuButton;
+class QAbstractItemView;
 class QVBoxLayout;
 
 class BorvBatchPage : public BorvWizardPage
@@ -78,8 +79,9 @@ protected:
     void ShowConditions(bool noCondition, int shownRows, const std::function<void(BorvConditionBar *)> &addChips);
     // After a chip or the whole bar was closed: the number, and no bar once no condition is left.
     void ShowConditionsLeft(bool noCondition, int shownRows);
-    // Refused with the message when nothing is ticked.
-    WIZARD_VALIDATE_RESULT RefuseUnticked(bool nothingTicked, int messageId);
+    // Refused when nothing is ticked: the message in the status line and beside table, which
+    // takes the focus (BorvInvalidField::RefuseChoice; no box over the rows).
+    WIZARD_VALIDATE_RESULT RefuseUnticked(QAbstractItemView *table, bool nothingTicked, int messageId);
 
 private:
     // Every ticked cell of the table's source model, each named by its path of rows and column.

@@ -236,12 +236,14 @@ bool FindRow(QLayout *layout, const QWidget *widget, RowBelow *row)
 }
 
 // Only the layouts of the field's own container count: a container further up (a tab widget,
-// a scroll area) lays out its own parts, not rows.
+// a scroll area) lays out its own parts, not rows. The window the note lives in is none; the
+// page of a scroll area that holds the note is (a wizard's page of one table).
 RowBelow RowBelowOf(const QWidget *widget, const QWidget *host)
 {
     const QWidget *parent = widget->parentWidget();
     RowBelow row;
-    if (parent && parent != host && parent->layout()) {
+    const bool hostIsPage = host && !host->isWindow() && !qobject_cast<const BorvBaseWindow *>(host);
+    if (parent && (parent != host || hostIsPage) && parent->layout()) {
         FindRow(parent->layout(), widget, &row);
     }
     return row;
@@ -695,6 +697,11 @@ void BorvFieldReason::Place()
         const int room = std::max(1, host->width() - 2 * kMargin);
         int width = std::min({room, kMaxWidth > field.width() ? kMaxWidth : field.width(),
                               std::max(natural, std::min(field.width(), room))});
+        if (qobject_cast<const QAbstractItemView *>(m_field.data())) {
+            // Below a whole list or table, as wide as its text: as wide as the rows it would read
+            // as a row of its own.
+            width = std::min(room, natural);
+        }
         int height = heightAt(width);
         setFixedSize(width, height);
         int x = std::min(field.left(), host->width() - kMargin - width);
@@ -786,7 +793,11 @@ void BorvFieldReason::Place()
         const QRect above(x, field.top() - kGap - height, width, height);
         const bool aboveFree = above.top() >= kMargin && !Covers(host, beside, field, above, this, m_room);
         const bool belowCovered = Covers(host, beside, field, QRect(x, y, width, height), this, m_room);
-        if (!m_room && m_gridRow < 0 && !m_rowBox && belowCovered && MakeRoom(height)) {
+        // A field at the bottom of its page (a table filling a wizard's page) with no room above
+        // either: its column makes room below it, or the note would stand past the page's edge.
+        const bool belowOff = y + height > host->height() - kMargin;
+        if (!m_room && m_gridRow < 0 && !m_rowBox && (belowCovered || (belowOff && !aboveFree)) &&
+            MakeRoom(height)) {
             // The room moves the rows (in a grid the field too): placed again where they are.
             Place();
             return;

@@ -3,8 +3,9 @@
 // kit's red tooltips, beside the field where its window has room to the field's right, else
 // below it, where the column of rows holding the field makes room for it (an empty row below
 // the field's row, gone with the note; a row of label and field that is a widget of its own
-// grows at its bottom instead): it covers no other control (a cover over the whole
-// field, such as a question box's mask, is none; a table cell's row grows to hold the note
+// grows at its bottom instead; below a whole list or table, as wide as its text): it covers
+// no other control (a cover over the whole field, such as a question box's mask, is none; a
+// table cell's row grows to hold the note
 // below the cell, as wide as the cell's column, over no other cell's text). It lives inside the field's window, the
 // nearest base window (inside the page of a scroll area that holds the field, so that it
 // scrolls with it): it never covers another window. The refusal rule (BorvInvalidField::Reveal)

@@ -1,10 +1,12 @@
 #include "widget/input/BorvInvalidField.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -12,7 +14,9 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QVariant>
+#include <QVector>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -204,6 +208,49 @@ bool HasShownButton(const BorvBottomBar *bar)
     return false;
 }
 
+// The roles that change how a row looks, not what is chosen: an icon or colour a push updates
+// leaves a refused choice as it was.
+bool OnlyLooks(const QVector<int> &roles)
+{
+    static const QVector<int> looks = {Qt::DecorationRole,    Qt::ToolTipRole,    Qt::StatusTipRole,
+                                       Qt::WhatsThisRole,     Qt::SizeHintRole,   Qt::FontRole,
+                                       Qt::TextAlignmentRole, Qt::BackgroundRole, Qt::ForegroundRole};
+    return !roles.isEmpty() &&
+           std::all_of(roles.cbegin(), roles.cend(), [](int role) { return looks.contains(role); });
+}
+
+// Follows a view whose choice was refused and clears the mark at the user's next change of
+// choice. A child of the view, one at most.
+constexpr char kChoiceWatchName[] = "BorvInvalidChoiceWatch";
+
+void WatchChoice(QAbstractItemView *view)
+{
+    if (view->findChild<QObject *>(QLatin1String(kChoiceWatchName), Qt::FindDirectChildrenOnly)) {
+        return;
+    }
+    auto *watch = new QObject(view);
+    watch->setObjectName(QLatin1String(kChoiceWatchName));
+    const auto clear = [view] { BorvInvalidField::ClearChoice(view); };
+    if (QItemSelectionModel *selection = view->selectionModel()) {
+        QObject::connect(selection, &QItemSelectionModel::selectionChanged, watch, clear);
+        // A view taking the focus without a current row makes its first row current: no choice.
+        QObject::connect(selection, &QItemSelectionModel::currentChanged, watch,
+                         [clear](const QModelIndex &, const QModelIndex &previous) {
+                             if (previous.isValid()) {
+                                 clear();
+                             }
+                         });
+    }
+    if (QAbstractItemModel *model = view->model()) {
+        QObject::connect(model, &QAbstractItemModel::dataChanged, watch,
+                         [clear](const QModelIndex &, const QModelIndex &, const QVector<int> &roles) {
+                             if (!OnlyLooks(roles)) {
+                                 clear();
+                             }
+                         });
+    }
+}
+
 }  // namespace BorvInvalidFieldFile
 
 QWidget *BorvInvalidField::FirstField(QWidget *page)
@@ -339,7 +386,8 @@ void BorvInvalidField::Reveal(QWidget *widget)
     for (QScrollArea *scroll : scrolls) {
         scroll->ensureWidgetVisible(widget);
     }
-    if (widget->focusPolicy() != Qt::NoFocus) {
+    // A list or table takes it even where clicking its rows does not give it: the choice is made there.
+    if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractItemView *>(widget)) {
         widget->setFocus(Qt::OtherFocusReason);
     }
     if (BorvInvalidFieldFile::IsInvalid(widget)) {
@@ -424,6 +472,46 @@ void BorvInvalidField::Refuse(BorvLineEdit *field, const QString &reason)
     field->SetStatus(false, reason, false);
     Reveal(field);
     ShowStatus(field, Message(field));
+}
+
+void BorvInvalidField::MarkChoice(QAbstractItemView *view, const QString &reason)
+{
+    if (!view) {
+        return;
+    }
+    view->setProperty("Legal", false);
+    view->setProperty("InvalidText", reason);
+    view->setProperty("RefusalText", reason);
+    BorvInvalidFieldFile::WatchChoice(view);
+}
+
+void BorvInvalidField::ClearChoice(QAbstractItemView *view)
+{
+    if (!view) {
+        return;
+    }
+    delete view->findChild<QObject *>(QLatin1String(BorvInvalidFieldFile::kChoiceWatchName),
+                                      Qt::FindDirectChildrenOnly);
+    if (BorvInvalidFieldFile::IsInvalid(view)) {
+        view->setProperty("Legal", true);
+    }
+    view->setProperty("InvalidText", QVariant());
+    view->setProperty("RefusalText", QVariant());
+}
+
+void BorvInvalidField::RefuseChoice(QAbstractItemView *view, const QString &reason, const QModelIndex &row)
+{
+    if (!view) {
+        return;
+    }
+    // Made current before the mark follows the view: the kit's own move is no choice.
+    if (row.isValid() && row.model() == view->model()) {
+        view->setCurrentIndex(row);
+        view->scrollTo(row, QAbstractItemView::PositionAtCenter);
+    }
+    MarkChoice(view, reason);
+    Reveal(view);
+    ShowStatus(view, Message(view));
 }
 
 QString BorvInvalidField::GoToCurrent(QWidget *page)

@@ -11,8 +11,9 @@
 // RefuseSave with its outermost container.
 //
 // A field is invalid when its "Legal" property (the kit's line edits, combo boxes, text edits,
-// date and multi-select fields) is false; a page is invalid when it is a locked BorvLockable
-// (locking a page runs its fields' checks, which publish "Legal"). Fields are taken in the order
+// date and multi-select fields, an item view whose choice was refused) is false; a page is
+// invalid when it is a locked BorvLockable (locking a page runs its fields' checks, which
+// publish "Legal"). Fields are taken in the order
 // of the widget tree; an enabled field that shows with its page comes before a hidden one. A
 // field's reason is its dynamic property "InvalidText" (a form that knows why it refused the
 // field sets it), else the tooltip the kit's fields carry while invalid; a field without either
@@ -25,9 +26,11 @@
 // disabled, and a lazy tab whose page is not built yet, hold nothing. Revealing never asks the
 // page that is left (the change is the window's own, not the user's). GUI thread only.
 
+#include <QModelIndex>
 #include <QString>
 
 class BorvLineEdit;
+class QAbstractItemView;
 class QWidget;
 
 class BorvInvalidField
@@ -69,4 +72,19 @@ public:
     // marked invalid with reason, revealed with the reason beside it, and the status line of its
     // window says what the refusal is (ShowStatus).
     static void Refuse(BorvLineEdit *field, const QString &reason);
+    // A choice in view that is refused (none made where one must be, or a row that may not be
+    // chosen): view is marked invalid with reason, which its "Legal", "InvalidText" and
+    // "RefusalText" properties carry for the rule above, until the user's next change of choice
+    // in it (a selection, a tick, another current row; how its rows look is none) clears the
+    // mark and the note. A page's IsLocked marks its view so; calling it again while marked
+    // only takes the new reason.
+    static void MarkChoice(QAbstractItemView *view, const QString &reason);
+    // The mark and the note of view gone (a choice found right again).
+    static void ClearChoice(QAbstractItemView *view);
+    // A refused Save or Next at a choice in view: view is marked (MarkChoice), row (a row of
+    // view's model that may not be chosen so, where one is named) becomes current as a click
+    // makes it, ready for its fix, and scrolls into sight; view is revealed with reason beside
+    // it, and the status line of its window says reason.
+    static void RefuseChoice(QAbstractItemView *view, const QString &reason,
+                             const QModelIndex &row = QModelIndex());
 };

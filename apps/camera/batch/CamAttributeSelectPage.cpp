@@ -46,7 +46,7 @@ void CamAttributeSelectPage::InitializePage()
 
 WIZARD_VALIDATE_RESULT CamAttributeSelectPage::ValidatePage()
 {
-    return RefuseUnticked(m_table->IsNothingChecked(), StrTable::camera_batch_no_sel_attribute_tip);
+    return RefuseUnticked(m_table, m_table->IsNothingChecked(), StrTable::camera_batch_no_sel_attribute_tip);
 }
 
 void CamAttributeSelectPage::ExportToJson(Json::Value &request)

@@ -56,7 +56,7 @@ void CamCameraSelectPage::InitializePage()
 
 WIZARD_VALIDATE_RESULT CamCameraSelectPage::ValidatePage()
 {
-    return RefuseUnticked(m_table->IsNothingChecked(), StrTable::camera_batch_must_sel_cam_to_add);
+    return RefuseUnticked(m_table, m_table->IsNothingChecked(), StrTable::camera_batch_must_sel_cam_to_add);
 }
 
 void CamCameraSelectPage::ExportToJson(Json::Value &value)

@@ -11,8 +11,8 @@
 #include "strings/StrTable.h"
 #include "widget/button/BorvButtonBar.h"
 #include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/panel/BorvHintPanel.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWizard.h"
 
 CamMultiSelectPage::CamMultiSelectPage(CamSearchFilterParams params) : m_params(params)
@@ -76,10 +76,10 @@ void CamMultiSelectPage::SlotUpdateStackLayout()
 WIZARD_VALIDATE_RESULT CamMultiSelectPage::ValidatePage()
 {
     if (m_table->IsNothingChecked()) {
-        BorvMsgWidget::ShowMsgBox(GetWizard() ? static_cast<QWidget *>(GetWizard()) : this,
-                                  StrTable::LoadStr(StrTable::camera_batch_must_sel_cam_to_add),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
-        return VALIDATE_ERROR_SHOWN;
+        // Said in the status line and beside the table, ready for a tick: a box would cover it.
+        BorvInvalidField::RefuseChoice(m_table,
+                                       StrTable::LoadStr(StrTable::camera_batch_must_sel_cam_to_add));
+        return VALIDATE_STAY;
     }
     QList<CamVerifyData> list;
     for (const CamVerifyData &cam : m_table->GetCheckedCams()) {

@@ -40,10 +40,8 @@ WIZARD_VALIDATE_RESULT CamServerSelectPage::ValidatePage()
 {
     const int crvId = m_table->GetSelectedCrvId();
     if (crvId < 0) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_select_server), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_NOTICE, "No server selected");
-        return VALIDATE_ERROR_SHOWN;
+        m_table->RefuseNoChoice();
+        return VALIDATE_STAY;
     }
     emit SigFieldChanged(QStringLiteral("camServerId"), crvId);
     return VALIDATE_PASS;

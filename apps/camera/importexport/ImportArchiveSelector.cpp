@@ -45,6 +45,7 @@ ImportArchiveSelector::ImportArchiveSelector(QWidget *parent) : BorvWizardPage(p
     m_archive = new BorvComboBox(this);
     for (BorvComboBox *combo : {m_share, m_archive})
         combo->SetEmptyText(StrTable::LoadStr(StrTable::camera_camera_select_vendor));
+    m_archive->SetErrorText(StrTable::LoadStr(StrTable::cam_archiving_import_select_archive));
     m_archive->setEnabled(false);
     auto *shareLabel = new QLabel(StrTable::LoadStr(StrTable::cam_archiving_import_src) + QLatin1Char(':'));
     auto *archiveLabel = new QLabel(StrTable::LoadStr(StrTable::cam_archiving_import_name) + QLatin1Char(':'));
@@ -150,6 +151,7 @@ WIZARD_VALIDATE_RESULT ImportArchiveSelector::ValidatePage()
 {
     const bool share = m_share->currentIndex() >= 0;
     const bool archive = m_archive->currentIndex() >= 0;
+    // The wizard goes to the first refused box, which says why beside it (no box over the page).
     m_share->SetLegal(share);
     m_archive->SetLegal(archive);
     if (share && archive) {
@@ -157,8 +159,5 @@ WIZARD_VALIDATE_RESULT ImportArchiveSelector::ValidatePage()
         emit SigFieldChanged(QStringLiteral("archiveName"), m_archive->currentData());
         return VALIDATE_PASS;
     }
-    if (share)
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::cam_archiving_import_select_archive),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
     return VALIDATE_INVALID;
 }

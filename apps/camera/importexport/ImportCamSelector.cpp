@@ -2,7 +2,7 @@
 
 #include "apps/camera/importexport/CamImportTable.h"
 #include "strings/StrTable.h"
-#include "widget/window/BorvMsgWidget.h"
+#include "widget/input/BorvInvalidField.h"
 
 ImportCamSelector::ImportCamSelector(QWidget *parent) : BorvWizardPage(parent)
 {
@@ -29,9 +29,10 @@ void ImportCamSelector::SlotLoadDone()
 WIZARD_VALIDATE_RESULT ImportCamSelector::ValidatePage()
 {
     if (!m_table->HasCheckedRow()) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
-        return VALIDATE_ERROR_SHOWN;
+        // Said in the status line and beside the table, ready for a tick: a box would cover it.
+        BorvInvalidField::RefuseChoice(m_table,
+                                       StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select));
+        return VALIDATE_STAY;
     }
     return VALIDATE_PASS;
 }

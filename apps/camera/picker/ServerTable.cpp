@@ -285,8 +285,7 @@ int ServerTable::GetSelectedCrvId() const
 
 void ServerTable::RefuseNoChoice()
 {
-    BorvInvalidField::ShowStatus(this, StrTable::LoadStr(StrTable::camera_select_server_alert));
-    setFocus(Qt::OtherFocusReason);
+    BorvInvalidField::RefuseChoice(this, StrTable::LoadStr(StrTable::camera_select_server_alert));
 }
 
 int ServerTable::GetAvailDevCount() const

@@ -72,7 +72,8 @@ public:
     // -1 when no enabled row is selected, else the selected row's server id.
     int GetSelectedCrvId() const;
     // A wizard's Next with no server chosen: "Please select a server." in the status line of the
-    // window, the table focused for the choice (no box over it).
+    // window and beside the table, which takes the focus for the choice (no box over it); the
+    // next choice clears the note.
     void RefuseNoChoice();
     // The selected row's role 258; -1 when none is selected.
     int GetAvailDevCount() const;

@@ -9,6 +9,7 @@
 #include "core/JsonQtModel.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/tab/BorvTabWidget.h"
 
 DoorAccessRuleEditor::DoorAccessRuleEditor()
@@ -77,12 +78,11 @@ QString DoorAccessRuleEditor::Name() const
 
 bool DoorAccessRuleEditor::RefuseSave()
 {
-    if (!m_door->CurrentCheckedIds().isEmpty()) {
+    if (m_door->Validate()) {
         return false;
     }
-    GetTabs()->setCurrentIndex(kDoorTab);
-    SlotShowWarning(StrTable::LoadStr(StrTable::axis_access_controller_door) + QStringLiteral(": ") +
-                    StrTable::LoadStr(StrTable::vtry_common_select_one));
+    // The door tab's table, marked by its check, says why beside it and in the status line.
+    BorvInvalidField::RefuseChoice(m_door->GetTable(), BorvInvalidField::ReasonOf(m_door->GetTable()));
     return true;
 }
 

@@ -13,20 +13,21 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/itemview/BorvItemRoles.h"
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/input/BorvComboBox.h"
-#include "widget/label/BorvElideLabel.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/window/BorvMsgWidget.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
+#include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace RecMountAddWidgetFile {
 
@@ -334,32 +335,29 @@ Json::Value RecMountAddWidget::GetAvailableSelectedRec(VALIDATE_RESULT &result)
 
 RecMountAddWidget::VALIDATE_RESULT RecMountAddWidget::Validate()
 {
+    // Each refusal says why in the status line and beside its field (no box over the table).
     const bool folder = m_share->GetCurrentData().isValid();
     m_share->SetLegal(folder);
     if (!folder) {
-        SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+        BorvInvalidField::Reveal(m_share);
+        SlotShowWarning(BorvInvalidField::Message(m_share));
         return VALIDATE_NO_FOLDER;
     }
     VALIDATE_RESULT result = VALIDATE_OK;
     m_selected = GetAvailableSelectedRec(result);
     if (result == VALIDATE_ALREADY_MOUNTED) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::rec_mount_already_mounted),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
+        BorvInvalidField::RefuseChoice(m_table, StrTable::LoadStr(StrTable::rec_mount_already_mounted));
         return result;
     }
     if (result == VALIDATE_NONE_CHECKED) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::rec_mount_select_one), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
+        BorvInvalidField::RefuseChoice(m_table, StrTable::LoadStr(StrTable::rec_mount_select_one));
         return result;
     }
     const int mounted = m_controller ? m_controller->GetMountedRecCount() : 0;
     if (int(m_selected.size()) + mounted > RecMountController::kMaxMounts) {
-        SlotClearStatus();
-        BorvMsgWidget::ShowMsgBox(
-            this,
-            StrTable::LoadStr(StrTable::rec_mount_limit)
-                .replace(QLatin1String("{0}"), QString::number(RecMountController::kMaxMounts)),
-            ICON_TYPE_NONE, MSG_BTNS_OK);
+        BorvInvalidField::RefuseChoice(
+            m_table, StrTable::LoadStr(StrTable::rec_mount_limit)
+                         .replace(QLatin1String("{0}"), QString::number(RecMountController::kMaxMounts)));
         return VALIDATE_TOO_MANY;
     }
     return VALIDATE_OK;

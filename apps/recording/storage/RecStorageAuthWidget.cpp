@@ -10,6 +10,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvWordWrapLabel.h"
@@ -84,5 +85,9 @@ void RecStorageAuthWidget::AuthCallBack(bool success, const Json::Value &, const
         close();
         return;
     }
-    SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_err_pass), 0);
+    // The password refused: said beside the field, which takes the focus, and in the status line.
+    const QString refusal = StrTable::LoadStr(StrTable::vtry_common_err_pass);
+    m_password->SetStatus(false, refusal, false);
+    BorvInvalidField::Reveal(m_password);
+    SlotShowWarning(refusal, 0);
 }

@@ -6,6 +6,7 @@
 #include "apps/recording/storage/RecStorageController.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvWordWrapLabel.h"
 
@@ -52,8 +53,14 @@ RecStorageExportKeyWin::RecStorageExportKeyWin(QString name, int crvId, RecStora
 
 void RecStorageExportKeyWin::SlotExportKey()
 {
-    if (!m_controller || m_key->Validate() != REASON_NONE)
+    if (!m_controller)
         return;
+    if (m_key->Validate() != REASON_NONE) {
+        // The field takes the focus, its rule beside it.
+        BorvInvalidField::Reveal(m_key);
+        SlotShowWarning(BorvInvalidField::Message(m_key), RecStorageExportKeyWinFile::kWarningMs);
+        return;
+    }
     SlotMask(false);
     SlotShowLoading(StrTable::LoadStr(StrTable::vtry_common_msg_waiting));
     m_controller->VerifyKey(m_name, m_crvId, m_key->text());

@@ -2992,6 +2992,9 @@ void tst_ActRule::deleteWindowTicks()
         QCOMPARE(deleted.count(), 0);
         QVERIFY(!win.isNull());
         QCOMPARE(StatusText(win->GetBottomBar()), refusal);
+        // No entry ticked: said beside the table too; every one ticked: the red note says it.
+        const bool none = refusal == StrTable::LoadStr(StrTable::vtry_common_select_one);
+        QCOMPARE(ShownReasonField(win.data()), none ? static_cast<QWidget *>(win->GetTable()) : nullptr);
         delete win.data();
     }
     // Closing sends nothing.

@@ -51,6 +51,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -679,11 +680,15 @@ void tst_ArchivingListSim::batchWizardFromTheList()
     QTRY_VERIFY_WITH_TIMEOUT(wizard->isVisible(), kWaitMs);
     ArchBatchEditAttributeTable *attrs = wizard->GetAttrPage()->GetTable();
     QTRY_VERIFY_WITH_TIMEOUT(attrs->FindAttribute(QStringLiteral("storagePath")).isValid(), kWaitMs);
-    // Next without a tick stays, with the message.
+    // Next without a tick stays, with the message beside the table and in the status line; no
+    // box covers the rows.
     QMetaObject::invokeMethod(wizard, "SlotNext");
-    QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
     QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetAttrPage()));
-    DropMsgBoxes();
+    QVERIFY(!ShownMsgBox());
+    QCOMPARE(WizardStatus(wizard), StrTable::LoadStr(StrTable::camera_batch_no_sel_attribute_tip));
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(attrs));
+    QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::camera_batch_no_sel_attribute_tip));
+    SaveRefusalShot(wizard, QStringLiteral("archiving-batch-attributes"));
     for (const char *key : {"storagePath", "blUseRecDet"}) {
         const QModelIndex name = attrs->FindAttribute(QString::fromLatin1(key));
         attrs->GetSourceModel()->setData(name.sibling(name.row(), 1), int(Qt::Checked), Qt::CheckStateRole);

@@ -39,6 +39,7 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -1080,6 +1081,11 @@ void tst_AudioPatternSim::editorSaveRefusals()
         // Shown whole, not cut to the narrow window.
         QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), name.second);
         QCOMPARE(editor->focusWidget(), editor->GetNameEdit());
+        // Its reason beside it (the length, the blank, the name in use).
+        QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(editor->GetNameEdit()));
+        QCOMPARE(ShownReason(editor), BorvInvalidField::ReasonOf(editor->GetNameEdit()));
+        QVERIFY(!ShownReason(editor).isEmpty());
+        SaveRefusalShot(editor, QStringLiteral("audio-pattern-name-%1").arg(name.first.size()));
         QCOMPARE(TakeMessage(), QString());
     }
     // A built-in's name and another letter case are accepted.
@@ -1093,6 +1099,7 @@ void tst_AudioPatternSim::editorSaveRefusals()
     editor->SlotSave();
     QCOMPARE(editor->GetStatusText(), invalid);
     QCOMPARE(editor->focusWidget(), editor->GetDescEdit());
+    QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(editor->GetDescEdit()));
     QCOMPARE(Store()["sets"].size(), 0u);
     // Leaving a changed editor asks.
     QPointer<AudioPatternEditor> guard(editor);

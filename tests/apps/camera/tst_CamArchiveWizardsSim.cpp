@@ -334,9 +334,14 @@ void tst_CamArchiveWizardsSim::importValidations()
     QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.Camera.Import", "ArchiveEnum", 1) && !wizard->IsMasking(), kWaitMs);
     for (BorvMsgWidget *box : VisibleWidgets<BorvMsgWidget>())
         box->close();
-    QCOMPARE(page->ValidatePage(), VALIDATE_INVALID);
-    QVERIFY(ShownBox());
-    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_select_archive)));
+    // No file chosen: Next goes to its box, which says why beside it; no box covers the page.
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(page));
+    QVERIFY(!ShownBox());
+    QCOMPARE(WizardStatus(wizard), GeneralRefusal());
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(page->GetArchiveCombo()));
+    QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::cam_archiving_import_select_archive));
+    SaveRefusalShot(wizard, QStringLiteral("camera-import-file"));
 
     // On the camera page nothing ticked is refused with its own message.
     page->GetShareCombo()->setCurrentIndex(1);
@@ -348,8 +353,13 @@ void tst_CamArchiveWizardsSim::importValidations()
     QVERIFY(cameras);
     for (BorvMsgWidget *box : VisibleWidgets<BorvMsgWidget>())
         box->close();
-    QCOMPARE(cameras->ValidatePage(), VALIDATE_ERROR_SHOWN);
-    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select)));
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(cameras));
+    QVERIFY(!ShownBox());
+    QCOMPARE(WizardStatus(wizard), StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select));
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(cameras->GetCamTable()));
+    QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select));
+    SaveRefusalShot(wizard, QStringLiteral("camera-import-cameras"));
 }
 
 void tst_CamArchiveWizardsSim::importNextWithoutServer()
@@ -368,11 +378,15 @@ void tst_CamArchiveWizardsSim::importNextWithoutServer()
     Click(wizard, BOTTOM_BTN_NEXT);
     QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(page));
     QCOMPARE(WizardStatus(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(servers));
+    QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    SaveRefusalShot(wizard, QStringLiteral("camera-import-server"));
     QTRY_VERIFY_WITH_TIMEOUT(servers->hasFocus(), kWaitMs);
     QVERIFY(VisibleWidgets<BorvMsgWidget>().isEmpty());
     QCOMPARE(Requests("BORV.Vantory.Camera.Import", "ArchiveCamEnum").size(), 0);
-    // Chosen now, the same Next goes on.
+    // Chosen now, the note goes and the same Next goes on.
     servers->selectRow(1);
+    QVERIFY(ShownReason(wizard).isEmpty());
     Click(wizard, BOTTOM_BTN_NEXT);
     QVERIFY(qobject_cast<ImportCamSelector *>(wizard->CurrentPage()));
 }

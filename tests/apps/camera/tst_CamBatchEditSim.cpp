@@ -47,6 +47,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvServerInfo.h"
@@ -802,10 +803,12 @@ private slots:
         page->setParent(&window);
         window.show();
         page->GetTable()->SlotAddCamera(Profile());
-        QCOMPARE(page->ValidatePage(), VALIDATE_ERROR_SHOWN);
-        BorvMsgWidget *box = ShownMsgBox();
-        QVERIFY(box);
-        QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::camera_batch_must_sel_cam_to_add)));
+        // Said beside the table, which takes the focus; no box covers the rows.
+        QCOMPARE(page->ValidatePage(), VALIDATE_STAY);
+        QVERIFY(!ShownMsgBox());
+        QCOMPARE(ShownReasonField(&window), static_cast<QWidget *>(page->GetTable()));
+        QCOMPARE(ShownReason(&window), StrTable::LoadStr(StrTable::camera_batch_must_sel_cam_to_add));
+        QCOMPARE(window.focusWidget(), static_cast<QWidget *>(page->GetTable()));
         QCOMPARE(page->NextId(), -1);
     }
 
@@ -985,11 +988,11 @@ private slots:
         QCOMPARE(page->GetPageTitle(),
                  StrTable::LoadStr(StrTable::camera_attribute_source) + QStringLiteral(" - Batch plain"));
         QCOMPARE(page->NextId(), 1);
-        QCOMPARE(page->ValidatePage(), VALIDATE_ERROR_SHOWN);
-        QVERIFY(ShownMsgBox());
-        QVERIFY(ShownMsgBox()->GetMsgLabel()->text().contains(
-            StrTable::LoadStr(StrTable::camera_batch_no_sel_attribute_tip)));
-        DropMsgBoxes();
+        // Nothing ticked: said beside the table, no box over the rows.
+        QCOMPARE(page->ValidatePage(), VALIDATE_STAY);
+        QVERIFY(!ShownMsgBox());
+        QCOMPARE(ShownReasonField(page), static_cast<QWidget *>(page->GetTable()));
+        QCOMPARE(ShownReason(page), StrTable::LoadStr(StrTable::camera_batch_no_sel_attribute_tip));
         // Preview with nothing ticked shows the hint; a tick and it passes.
         page->SlotPreviewMode();
         QCOMPARE(page->GetTable()->model()->rowCount(), 0);

@@ -676,8 +676,10 @@ private slots:
         page.GetFilterBar()->setText(QString());
         QVERIFY(!page.IsHintShown());
 
+        // Nothing ticked: refused beside the table, no box over it.
         CamMultiSelectPage empty{CamSearchFilterParams()};
-        QCOMPARE(int(empty.ValidatePage()), int(VALIDATE_ERROR_SHOWN));  // nothing ticked
+        QCOMPARE(int(empty.ValidatePage()), int(VALIDATE_STAY));
+        QCOMPARE(ShownReason(&empty), StrTable::LoadStr(StrTable::camera_batch_must_sel_cam_to_add));
 
         CamMultiVerifyPage verify;
         QCOMPARE(verify.NextId(), -1);

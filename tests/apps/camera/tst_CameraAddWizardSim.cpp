@@ -779,10 +779,13 @@ void tst_CameraAddWizardSim::serverListRefused()
     QVERIFY(!host.IsMasking());
     QTRY_COMPARE_WITH_TIMEOUT(VisibleBoxes().size(), 1, kWaitMs);
     CloseBoxes();
-    // The local host stays selectable; with nothing chosen the page stays.
+    // The local host stays selectable; with nothing chosen the page stays, says why beside the
+    // table and puts no box over it.
     QCOMPARE(page->GetServerTable()->rowCount(), 1);
-    QCOMPARE(page->ValidatePage(), VALIDATE_ERROR_SHOWN);
-    CloseBoxes();
+    QCOMPARE(page->ValidatePage(), VALIDATE_STAY);
+    QVERIFY(VisibleBoxes().isEmpty());
+    QCOMPARE(ShownReasonField(&host), static_cast<QWidget *>(page->GetServerTable()));
+    QCOMPARE(ShownReason(&host), StrTable::LoadStr(StrTable::camera_select_server_alert));
     page->GetServerTable()->SlotRowSelected(page->GetServerTable()->GetModel()->index(0, 0));
     QCOMPARE(page->ValidatePage(), VALIDATE_PASS);
     QCOMPARE(host.Field(QStringLiteral("camServerId")).toInt(), 0);

@@ -33,6 +33,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -758,6 +759,12 @@ void tst_MDAreaEditorsSim::roiSelectionDirtyAndSave()
     win->GetParamEdit(0)->setText(QStringLiteral("500"));
     win->SlotSaveRoi();
     QCOMPARE(Calls("RoiListSave"), 0);
+    // The field takes the focus and shows its range beside it.
+    QCOMPARE(win->focusWidget(), static_cast<QWidget *>(win->GetParamEdit(0)));
+    QCOMPARE(ShownReasonField(win), static_cast<QWidget *>(win->GetParamEdit(0)));
+    QVERIFY(!ShownReason(win).isEmpty());
+    QCOMPARE(ShownReason(win), BorvInvalidField::ReasonOf(win->GetParamEdit(0)));
+    SaveRefusalShot(win, QStringLiteral("motion-area-param"));
     win->GetParamEdit(0)->setText(QStringLiteral("77"));
     win->GetNameEdit()->setText(QString());
     win->SlotSaveRoi();

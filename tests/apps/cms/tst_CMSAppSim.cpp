@@ -1533,6 +1533,9 @@ void tst_CMSAppSim::batchAddThroughHost()
     win->SlotCheckAddBatch();
     QCOMPARE(win->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
              StrTable::LoadStr(StrTable::cms_select_one_server));
+    QCOMPARE(ShownReasonField(win), static_cast<QWidget *>(table));
+    QCOMPARE(ShownReason(win), StrTable::LoadStr(StrTable::cms_select_one_server));
+    SaveRefusalShot(win, QStringLiteral("cms-batch-add"));
     QVERIFY(AnyMessageText().isEmpty());
 
     // One server edited: the rule's proposal is its found name, which an existing server holds in
@@ -2016,10 +2019,13 @@ void tst_CMSAppSim::migrationWizardCreatesTasks()
     QVERIFY(rowOf(3) > 0);
     QVERIFY(table->item(rowOf(3), 0)->flags() & Qt::ItemIsEnabled);
     QCOMPARE(table->item(rowOf(3), 0)->data(ServerTable::ROLE_AVAIL_DEV_COUNT).toInt(), 40 - 12);
-    // No server: Next stays.
+    // No server: Next stays, said in the status line and beside the table, no box over it.
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::vtry_common_select_server)), kWaitMs);
-    CloseMessageBoxes();
+    QCOMPARE(WizardStatus(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(table));
+    QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    QVERIFY(AnyMessageText().isEmpty());
+    SaveRefusalShot(wizard, QStringLiteral("cms-migrate-server"));
     // The radio mark tells the chosen row from the others.
     const auto markOf = [table](int row) {
         return table->item(row, 0)->icon().pixmap(QSize(22, 22)).toImage().convertToFormat(QImage::Format_ARGB32);

@@ -81,6 +81,7 @@
 #include "storeutil/CMSStatusTable.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/button/BorvBaseButton.h"
@@ -3250,12 +3251,17 @@ void tst_CMSRules::batchListChecks()
     QCOMPARE(wizardPage.GetListPage()->GetStack()->currentWidget(), static_cast<QWidget *>(table));
     QCOMPARE(wizardPage.ValidatePage(), VALIDATE_PASS);
     // Nothing ticked: Next is refused, so Finish never runs on an empty batch; the status line
-    // says why (a stay keeps it), no box covers the list.
+    // says why (a stay keeps it) and so does the note beside the list; no box covers it.
     table->ToggleCheck(table->model()->index(0, 0));
     table->ToggleCheck(table->model()->index(1, 0));
     QVERIFY(wizardPage.GetCheckedCrv().isEmpty());
     QCOMPARE(wizardPage.ValidatePage(), VALIDATE_STAY);
     QVERIFY(MessageBoxText().isEmpty());
+    QCOMPARE(ShownReasonField(table), static_cast<QWidget *>(table));
+    QCOMPARE(ShownReason(table), StrTable::LoadStr(StrTable::cms_select_one_server));
+    // The next tick takes it away.
+    table->ToggleCheck(table->model()->index(2, 0));
+    QVERIFY(ShownReason(table).isEmpty());
 }
 
 void tst_CMSRules::findRecord_data()
@@ -3387,10 +3393,13 @@ void tst_CMSRules::batchWinChecks()
         // A question whose Yes leads to the batch editor.
         QVERIFY(MessageBoxText().contains(text));
     } else {
-        // A refusal: said in the status line, the table at the refused name, no box over it.
+        // A refusal: said in the status line and beside the table, the table at the refused
+        // name, no box over it.
         QVERIFY(MessageBoxText().isEmpty());
         QCOMPARE(win->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), text);
         QCOMPARE(table->GetSelectedCrv().name, refused);
+        QCOMPARE(ShownReasonField(win), static_cast<QWidget *>(table));
+        QCOMPARE(ShownReason(win), text);
     }
     QVERIFY(!win->IsMasking());
     CloseMessageBoxes();

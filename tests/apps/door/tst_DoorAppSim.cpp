@@ -1249,10 +1249,13 @@ void tst_DoorAppSim::ruleDoorPage()
         QCOMPARE(page->GetModel()->rowCount(), 3);
         QCOMPARE(page->GetModel()->index(2, 0).data().toString(), QStringLiteral("Store room"));
     }
-    // Nothing ticked is refused with a box; ticking a door makes the page dirty.
+    // Nothing ticked is refused: the table is marked with the reason, no box covers it; ticking
+    // a door makes the page dirty.
     QCOMPARE(page->Validate(), !checked.isEmpty());
-    QCOMPARE(Windows<BorvMsgWidget>().isEmpty(), !checked.isEmpty());
-    CloseBoxes();
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    QCOMPARE(BorvInvalidField::FirstField(page) == page->GetTable(), checked.isEmpty());
+    QCOMPARE(BorvInvalidField::ReasonOf(page->GetTable()),
+             checked.isEmpty() ? StrTable::LoadStr(StrTable::vtry_common_select_one) : QString());
     if (failCode) {
         // The next list answers: it rebuilds the page from nothing.
         page->SetData({{DoorAccessRule::DOOR_IDS, doorIds}});
@@ -1379,7 +1382,10 @@ void tst_DoorAppSim::ruleEditorSaves()
     editor->GetTabs()->setCurrentIndex(DoorAccessRuleEditor::kOneTimeTab);
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(editor->GetTabs()->currentIndex(), int(DoorAccessRuleEditor::kDoorTab));
-    QCOMPARE(StatusOf(editor), QStringLiteral("Door: Please select at least one entry."));
+    QCOMPARE(StatusOf(editor), QStringLiteral("Please select at least one entry."));
+    QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(doors->GetTable()));
+    QCOMPARE(ShownReason(editor), QStringLiteral("Please select at least one entry."));
+    SaveRefusalShot(editor, QStringLiteral("door-rule-editor"));
     // No name, saved from another tab: the Information tab, the field named.
     model->setData(model->index(2, DoorAccessRuleEditDoor::kApplyColumn), true);
     editor->GetInfoPage()->GetNameField()->setText(QString());
@@ -1502,13 +1508,16 @@ void tst_DoorAppSim::ruleWizardAdds()
     QCOMPARE(doors->CurrentCheckedIds(), QList<int>{102});
     QVERIFY(doors->IsDirty());
     doors->GetModel()->setData(doors->GetModel()->index(1, DoorAccessRuleEditDoor::kApplyColumn), false);
-    // No door: the door page says why in its box, the status line the wizard's general refusal.
+    // No door: said in the status line and beside the door table, no box over its rows.
     next();
     QCOMPARE(wizard->CurrentPage(), doorStep);
-    QVERIFY(BoxWith(StrTable::LoadStr(StrTable::vtry_common_select_one)));
-    QCOMPARE(ShownStatusOf(wizard.data()), GeneralRefusal());
-    CloseBoxes();
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    QCOMPARE(ShownStatusOf(wizard.data()), StrTable::LoadStr(StrTable::vtry_common_select_one));
+    QCOMPARE(ShownReasonField(wizard.data()), static_cast<QWidget *>(doors->GetTable()));
+    QCOMPARE(ShownReason(wizard.data()), StrTable::LoadStr(StrTable::vtry_common_select_one));
+    SaveRefusalShot(wizard.data(), QStringLiteral("door-rule-doors"));
     doors->GetModel()->setData(doors->GetModel()->index(2, DoorAccessRuleEditDoor::kApplyColumn), true);
+    QVERIFY(ShownReason(wizard.data()).isEmpty());
     next();
     QCOMPARE(wizard->CurrentPage(), wizard->GetPage(DoorAccessRuleWizard::kRecurrencePage));
     // Previous and back: the door ticked comes back with the next list.
@@ -1694,11 +1703,13 @@ void tst_DoorAppSim::cardholderWizardAdds()
                 qobject_cast<DoorCardholderWizardPage *>(wizard->GetPage(DoorCardholderWizard::kExistingRulePage)));
             QTRY_VERIFY_WITH_TIMEOUT(rules->IsLoaded() && rules->GetModel()->rowCount() == 4, kWaitMs);
             if (i == 0) {
-                // None ticked: the page says why in its box, the status line the general refusal.
+                // None ticked: said in the status line and beside the rule table, no box.
                 wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
-                QVERIFY(BoxWith(StrTable::LoadStr(StrTable::vtry_common_select_one)));
-                QCOMPARE(ShownStatusOf(wizard.data()), GeneralRefusal());
-                CloseBoxes();
+                QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+                QCOMPARE(ShownStatusOf(wizard.data()), StrTable::LoadStr(StrTable::vtry_common_select_one));
+                QCOMPARE(ShownReasonField(wizard.data()), static_cast<QWidget *>(rules->GetTable()));
+                QCOMPARE(ShownReason(wizard.data()), StrTable::LoadStr(StrTable::vtry_common_select_one));
+                SaveRefusalShot(wizard.data(), QStringLiteral("door-cardholder-rules"));
                 QVERIFY(at(DoorCardholderWizard::kExistingRulePage));
             }
             for (int row = 0; row < rules->GetModel()->rowCount(); ++row) {
@@ -1940,11 +1951,15 @@ void tst_DoorAppSim::batchEditWizardEdits()
     const auto next = [&] { wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click(); };
     const auto finish = [&] { wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click(); };
 
-    // Next with no attribute ticked: said, and the page stays.
+    // Next with no attribute ticked: said in the status line and beside the table, and the page
+    // stays; no box covers the rows.
     next();
-    QTRY_COMPARE_WITH_TIMEOUT(Windows<BorvMsgWidget>().size(), 1, kWaitMs);
-    QVERIFY(Windows<BorvMsgWidget>().first()->GetMsgLabel()->text().contains("Please select at least one attribute."));
-    CloseBoxes();
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(attributes));
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    QCOMPARE(ShownStatusOf(wizard.data()), QStringLiteral("Please select at least one attribute."));
+    QCOMPARE(ShownReasonField(wizard.data()), static_cast<QWidget *>(attributes->GetTable()));
+    QCOMPARE(ShownReason(wizard.data()), QStringLiteral("Please select at least one attribute."));
+    SaveRefusalShot(wizard.data(), QStringLiteral("door-batch-attributes"));
     QVERIFY(Calls("EnumCardHolder", crvId).last()["limit"].asInt() != -1);
     CardholderAttributeTable *attrs = attributes->GetTable();
     for (const char *key : {"title", "accessRule"}) {
@@ -1958,9 +1973,11 @@ void tst_DoorAppSim::batchEditWizardEdits()
     QTRY_VERIFY_WITH_TIMEOUT(select->GetTable()->GetCardholderCount() == before - 1, kWaitMs);
     QCOMPARE(Calls("EnumCardHolder", crvId).last()["limit"].asInt(), -1);
     finish();
-    QTRY_COMPARE_WITH_TIMEOUT(Windows<BorvMsgWidget>().size(), 1, kWaitMs);
-    QVERIFY(Windows<BorvMsgWidget>().first()->GetMsgLabel()->text().contains("Please select at least one cardholder."));
-    CloseBoxes();
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    QCOMPARE(ShownStatusOf(wizard.data()), QStringLiteral("Please select at least one cardholder."));
+    QCOMPARE(ShownReasonField(wizard.data()), static_cast<QWidget *>(select->GetTable()));
+    QCOMPARE(ShownReason(wizard.data()), QStringLiteral("Please select at least one cardholder."));
+    SaveRefusalShot(wizard.data(), QStringLiteral("door-batch-cardholders"));
     QVERIFY(Calls("BatEditCardHolder", crvId).isEmpty());
 
     QStandardItemModel *tree = select->GetTable()->GetSourceModel();

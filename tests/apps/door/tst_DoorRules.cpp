@@ -44,6 +44,7 @@
 #include "core/VTRYJson.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/batch/CamAttributeTableDelegate.h"
 #include "widget/button/BorvButton.h"
@@ -1286,13 +1287,11 @@ void tst_DoorRules::selectPage()
     QCOMPARE(filter->GetOptions(0), (QStringList{"Plant", "Sales"}));
     QCOMPARE(filter->GetOptions(2), (QStringList{"Day", "Night", "Weekend"}));
 
-    // Nothing ticked: refused in words.
-    QCOMPARE(page.ValidatePage(), VALIDATE_ERROR_SHOWN);
-    QCOMPARE(ShownBoxes().size(), 1);
-    QVERIFY(ShownBoxes().first()->GetMsgLabel()->text().contains("Please select at least one cardholder."));
-    for (BorvMsgWidget *box : ShownBoxes()) {
-        box->close();
-    }
+    // Nothing ticked: refused in words beside the table, no box over the rows.
+    QCOMPARE(page.ValidatePage(), VALIDATE_STAY);
+    QVERIFY(ShownBoxes().isEmpty());
+    QCOMPARE(ShownReasonField(&page), static_cast<QWidget *>(table));
+    QCOMPARE(ShownReason(&page), QStringLiteral("Please select at least one cardholder."));
 
     // "Sales" applied: a chip, the count of what shows.
     filter->GetFilterCheckbox(filter->GetDepartmentField())->setChecked(true);

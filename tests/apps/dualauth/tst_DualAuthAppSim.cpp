@@ -1298,6 +1298,7 @@ void tst_DualAuthAppSim::editor()
     QCOMPARE(statusText(), none);
     QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(supervisors->GetTable()));
     QCOMPARE(ShownReason(editor), none);
+    SaveRefusalShot(editor, QStringLiteral("dual-auth-supervisors"));
     QVERIFY(Windows<BorvMsgWidget>().isEmpty());
     editor->GetBottomBar()->GetStatusWidget()->ClearStatus();
     editor->GetTabs()->setCurrentIndex(0);

@@ -1163,6 +1163,17 @@ void tst_HomeModeSim::geofenceEditor()
     QVERIFY(editor->isVisible());
     QVERIFY(editor->IsDirty());
     QCOMPARE(editor->GetLatitude()->IsLegal() && editor->GetLongitude()->IsLegal(), refuse != 0);
+    if (refuse == 0) {
+        // The refused field takes the focus and shows its range beside it.
+        BorvLineEdit *refused =
+            editor->GetLatitude()->IsLegal() ? editor->GetLongitude() : editor->GetLatitude();
+        QCOMPARE(editor->focusWidget(), static_cast<QWidget *>(refused));
+        QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(refused));
+        QCOMPARE(ShownReason(editor), status);
+        SaveRefusalShot(
+            editor,
+            QStringLiteral("homemode-geofence-%1").arg(refused == editor->GetLatitude() ? "lat" : "lng"));
+    }
     QCOMPARE(ServerRecord(0)["geo_lat"], before["geo_lat"]);
     QCOMPARE(ServerRecord(0)["geo_radius"], before["geo_radius"]);
     // Cancel asks about the changes; No keeps the window, Yes closes it.
@@ -1323,6 +1334,12 @@ void tst_HomeModeSim::mapServiceWindow()
         BorvLineEdit *field = refusal.startsWith(QLatin1String("A key")) ? window->GetKey() : window->GetAddress();
         QVERIFY(field->hasFocus() || !QApplication::focusWidget());
         QCOMPARE(field->toolTip(), refusal);
+        // Its rule beside it, without a hover.
+        QCOMPARE(ShownReasonField(window), static_cast<QWidget *>(field));
+        QCOMPARE(ShownReason(window), refusal);
+        SaveRefusalShot(
+            window,
+            QStringLiteral("homemode-map-service-%1").arg(field == window->GetKey() ? "key" : "address"));
         QCOMPARE(saved.count(), 0);
         QVERIFY(stored.isEmpty());
         window->close();

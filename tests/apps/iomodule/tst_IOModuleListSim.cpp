@@ -848,6 +848,9 @@ void tst_IOModuleListSim::wizardAddsAModule()
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetServerPage()));
     QCOMPARE(WizardStatus(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(servers));
+    QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    SaveRefusalShot(wizard, QStringLiteral("iomodule-server"));
     QTRY_VERIFY_WITH_TIMEOUT(servers->hasFocus(), kWaitMs);
     QVERIFY(!OpenBox());
     int lobbyNvr = -1;

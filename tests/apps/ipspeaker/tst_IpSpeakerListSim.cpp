@@ -1481,13 +1481,17 @@ void tst_IpSpeakerListSim::speakerAddNextWithoutServer()
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->GetHistory(), QList<int>{IPSPEAKER_PAGE_SERVER});
     QCOMPARE(WizardStatus(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(servers));
+    QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    SaveRefusalShot(wizard, QStringLiteral("ipspeaker-server"));
     QTRY_VERIFY_WITH_TIMEOUT(servers->hasFocus(), kWaitMs);
     QVERIFY(!page->GetLastMessage());
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         QVERIFY(!qobject_cast<BorvMsgWidget *>(widget) || !widget->isVisible());
     }
-    // Chosen now, the same Next goes on to the information step.
+    // Chosen now, the note goes and the same Next goes on to the information step.
     servers->selectRow(1);
+    QVERIFY(ShownReason(wizard).isEmpty());
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->GetHistory(), (QList<int>{IPSPEAKER_PAGE_SERVER, IPSPEAKER_PAGE_INFO}));
     wizard->deleteLater();

@@ -3006,13 +3006,18 @@ void tst_LogCentreSim::batchWizard()
     LogSettingsEditForm *settings = wizard->GetSettingsPage()->GetForm();
     QCOMPARE(settings->GetRecordMap().keys(), rules->GetRecordMap().keys());
 
-    // Page 0 needs a marked type: said in the status line, no box over the table.
+    // Page 0 needs a marked type: said in the status line and beside the table, which takes
+    // the focus; no box over it.
     const auto statusText = [&wizard] {
         return wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
     };
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(statusText(), QStringLiteral("Please select at least one entry."));
     QCOMPARE(wizard->CurrentPage(), wizard->GetSettingsPage());
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(settings->GetTable()));
+    QCOMPARE(ShownReason(wizard), QStringLiteral("Please select at least one entry."));
+    SaveRefusalShot(wizard, QStringLiteral("log-batch-settings-%1").arg(how));
+    QCOMPARE(wizard->focusWidget(), static_cast<QWidget *>(settings->GetTable()));
     QVERIFY(VisibleWidgets<BorvMsgWidget>().isEmpty());
     auto mark = [&](int type, bool enable) {
         QStandardItemModel *model = settings->GetSourceModel();
@@ -3024,6 +3029,7 @@ void tst_LogCentreSim::batchWizard()
         }
     };
     mark(1, false);
+    QVERIFY(ShownReason(wizard).isEmpty());
     mark(11, true);
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
@@ -3035,9 +3041,14 @@ void tst_LogCentreSim::batchWizard()
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
     QCOMPARE(statusText(), QStringLiteral("Please select at least one server."));
     QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
+    QCOMPARE(ShownReasonField(wizard), static_cast<QWidget *>(servers->GetTable()));
+    QCOMPARE(ShownReason(wizard), QStringLiteral("Please select at least one server."));
+    SaveRefusalShot(wizard, QStringLiteral("log-batch-servers-%1").arg(how));
+    QCOMPARE(wizard->focusWidget(), static_cast<QWidget *>(servers->GetTable()));
     QVERIFY(VisibleWidgets<BorvMsgWidget>().isEmpty());
     BorvCheckBoxDelegateHelper *helper = servers->GetDelegate()->GetCheckBoxHelper();
     helper->ToggleMessage(servers->GetModel(), servers->GetModel()->index(0, 1));
+    QVERIFY(ShownReason(wizard).isEmpty());
     helper->ToggleMessage(servers->GetModel(), servers->GetModel()->index(1, 1));
     QCOMPARE(servers->GetSelectedCrvIds(), QStringLiteral("0,3"));
     QString sent = QStringLiteral(R"([{"VTRYLogType":1,"enable":0},{"VTRYLogType":11,"enable":1}])");

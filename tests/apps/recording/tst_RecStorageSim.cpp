@@ -592,6 +592,9 @@ void tst_RecStorageSim::deleteWithAndWithoutPassword()
         QTRY_VERIFY_WITH_TIMEOUT(!auth->IsMasking(), kWaitMs);
         QCOMPARE(auth->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
                  QStringLiteral("The password is invalid."));
+        QCOMPARE(ShownReasonField(auth), static_cast<QWidget *>(auth->GetPasswordEdit()));
+        QCOMPARE(ShownReason(auth), QStringLiteral("The password is invalid."));
+        SaveRefusalShot(auth, QStringLiteral("rec-storage-password"));
         QVERIFY(box->isVisible());
         QVERIFY(Requests("BORV.Vantory.Share", "DelRecShare").isEmpty());
         auth->GetPasswordEdit()->setText(QStringLiteral("admin"));
@@ -842,6 +845,10 @@ void tst_RecStorageSim::keyExport()
     QTest::mouseClick(window->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
     QVERIFY(!window->IsMasking());
     QCOMPARE(window->GetKeyEdit()->toolTip(), QStringLiteral("The minimum length for this field is 8."));
+    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(ShownReasonField(window), static_cast<QWidget *>(window->GetKeyEdit()));
+    QCOMPARE(ShownReason(window), QStringLiteral("The minimum length for this field is 8."));
+    SaveRefusalShot(window, QStringLiteral("rec-export-key"));
     // A wrong phrase: the window says so itself and no download starts.
     window->GetKeyEdit()->setText(QStringLiteral("wrong-phrase-1"));
     QSignalSpy failed(m_controller, &RecStorageController::SigExportKeyFailed);
@@ -1175,7 +1182,13 @@ void tst_RecStorageSim::mountsAddedEnabledDisabledDeleted()
     // Ticked all the same (a stale list), OK still refuses it.
     add->SetChecked(0, true);
     QTest::mouseClick(add->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
-    QCOMPARE(TakeBox(), QStringLiteral("Selected archives are already mounted."));
+    // Said in the status line and beside the table; no box covers the rows.
+    QVERIFY(Boxes().isEmpty());
+    QCOMPARE(add->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             QStringLiteral("Selected archives are already mounted."));
+    QCOMPARE(ShownReasonField(add), static_cast<QWidget *>(add->GetTable()));
+    QCOMPARE(ShownReason(add), QStringLiteral("Selected archives are already mounted."));
+    SaveRefusalShot(add, QStringLiteral("rec-mount-add"));
     add->SetChecked(0, false);
     add->SetChecked(1, true);
     QSignalSpy saved(tab->GetController(), &RecMountController::SigSaveMountDone);

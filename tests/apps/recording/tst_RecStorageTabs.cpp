@@ -31,6 +31,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvInvalidField.h"
@@ -39,6 +40,7 @@
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/window/BorvMsgWidget.h"
 
 Q_DECLARE_METATYPE(RecMountWidget::RowState)
 
@@ -617,6 +619,13 @@ void tst_RecStorageTabs::addWindowChecks()
         window->SetChecked(row, true);
     QCOMPARE(int(window->Validate()), result);
     if (result != RecMountAddWidget::VALIDATE_OK) {
+        // Said beside the table and in the status line; no box covers the rows.
+        QCOMPARE(ShownReasonField(window), static_cast<QWidget *>(window->GetTable()));
+        QVERIFY(!ShownReason(window).isEmpty());
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 ShownReason(window));
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<BorvMsgWidget *>(widget));
         delete window;
         return;
     }

@@ -410,13 +410,17 @@ void tst_TransAddWizardSim::nextWithoutServer()
     QVERIFY(WaitIdle());
     QCOMPARE(m_wizard->CurrentPage(), page);
     QCOMPARE(AddWizSim::StatusText(m_wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    QCOMPARE(ShownReasonField(m_wizard), static_cast<QWidget *>(page->GetTable()));
+    QCOMPARE(ShownReason(m_wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
+    SaveRefusalShot(m_wizard, QStringLiteral("transactions-server"));
     QVERIFY(!AddWizSim::Box());
     QTRY_VERIFY_WITH_TIMEOUT(page->GetTable()->isAncestorOf(QApplication::focusWidget()) ||
                                  QApplication::focusWidget() == page->GetTable(),
                              kWaitMs);
     QCOMPARE(int(AddOnCalls().size()), callsBefore);
-    // Chosen now, the same Next goes on.
+    // Chosen now, the note goes and the same Next goes on.
     QVERIFY(ChooseServer(0));
+    QVERIFY(ShownReason(m_wizard).isEmpty());
     QVERIFY(Click(BOTTOM_BTN_NEXT));
     QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetInfoPage());
 }

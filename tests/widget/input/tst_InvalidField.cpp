@@ -12,9 +12,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -1164,6 +1167,234 @@ private slots:
         } else {
             QVERIFY(!note || !note->isVisible());
         }
+    }
+
+    // A refused choice in a table (none made, or a row that may not be chosen): the table is the
+    // refused field, focused, its reason in the status line and beside it, outside its rows and
+    // inside the window, with a page-filling table above the window's bar too; a named row
+    // becomes current, ready for its fix.
+    void choiceRefusedBesideTheView_data()
+    {
+        QTest::addColumn<int>("refusedRow");
+        QTest::addColumn<QSize>("windowSize");
+        // A wizard's page: the table fills a scrolled page below its title, nothing below it.
+        QTest::addColumn<bool>("scrolledPage");
+        const QSize wide(1900, 1150), small(1260, 680);
+        QTest::newRow("no choice, a window of 1920x1200") << -1 << wide << false;
+        QTest::newRow("no choice, a window of 1280x720") << -1 << small << false;
+        QTest::newRow("a refused row far down, 1920x1200") << 45 << wide << false;
+        QTest::newRow("a refused row far down, 1280x720") << 45 << small << false;
+        QTest::newRow("no choice, a scrolled page, 1920x1200") << -1 << wide << true;
+        QTest::newRow("a refused row, a scrolled page, 1280x720") << 45 << small << true;
+    }
+    void choiceRefusedBesideTheView()
+    {
+        QFETCH(int, refusedRow);
+        QFETCH(QSize, windowSize);
+        QFETCH(bool, scrolledPage);
+        m_dialog->resize(windowSize + QSize(20, 20));
+        m_window->resize(windowSize);
+        auto *page = new QWidget();
+        auto *column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new QLabel(QStringLiteral("Servers:"), page));
+        auto *model = new QStandardItemModel(60, 3, page);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int c = 0; c < model->columnCount(); ++c) {
+                auto *item = new QStandardItem(QStringLiteral("%1-%2").arg(row).arg(c));
+                item->setCheckable(c == 0);
+                model->setItem(row, c, item);
+            }
+        }
+        auto *table = new QTableView(page);
+        table->setModel(model);
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        column->addWidget(table, 1);
+        if (scrolledPage) {
+            auto *scroll = new QScrollArea();
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidget(page);
+            MakeWindow(scroll);
+        } else {
+            MakeWindow(page);
+        }
+        const QString reason = QStringLiteral("The server name already exists.");
+        const QModelIndex row = refusedRow >= 0 ? model->index(refusedRow, 0) : QModelIndex();
+        BorvInvalidField::RefuseChoice(table, reason, row);
+        QCoreApplication::processEvents();
+        QCOMPARE(table->property("Legal").toBool(), false);
+        QCOMPARE(BorvInvalidField::FirstField(page), static_cast<QWidget *>(table));
+        QCOMPARE(Status(), reason);
+        QCOMPARE(m_window->focusWidget(), static_cast<QWidget *>(table));
+        if (row.isValid()) {
+            QCOMPARE(table->currentIndex(), row);
+            QCOMPARE(table->selectionModel()->selectedRows(), QModelIndexList{row});
+            QVERIFY(table->viewport()->rect().contains(table->visualRect(row)));
+        }
+        BorvFieldReason *note = BorvFieldReason::Of(table);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->GetField(), static_cast<QWidget *>(table));
+        QCOMPARE(note->text(), reason);
+        QVERIFY(NoteTextSize(note).height() <= note->height());
+        // Above or below the table, never over its rows, within the page that holds it (in sight)
+        // and clear of the window's bar. On the screen.
+        QWidget *host = note->parentWidget();
+        QVERIFY2(host->rect().contains(note->geometry()),
+                 qPrintable(QStringLiteral("note %1,%2 %3x%4 in %5x%6")
+                                .arg(note->x())
+                                .arg(note->y())
+                                .arg(note->width())
+                                .arg(note->height())
+                                .arg(host->width())
+                                .arg(host->height())));
+        const auto onScreen = [](const QWidget *widget) {
+            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        };
+        const QRect noteAt = onScreen(note);
+        const QRect tableAt = onScreen(table);
+        const QRect barAt = onScreen(m_bar);
+        QVERIFY2(
+            !noteAt.intersects(tableAt) && onScreen(m_window).contains(noteAt) && !noteAt.intersects(barAt),
+            qPrintable(QStringLiteral("note %1,%2 %3x%4 table %5,%6 %7x%8 in %9x%10")
+                           .arg(noteAt.x())
+                           .arg(noteAt.y())
+                           .arg(noteAt.width())
+                           .arg(noteAt.height())
+                           .arg(tableAt.x())
+                           .arg(tableAt.y())
+                           .arg(tableAt.width())
+                           .arg(tableAt.height())
+                           .arg(host->width())
+                           .arg(host->height())));
+        QVERIFY(noteAt.top() > tableAt.bottom() || noteAt.bottom() < tableAt.top());
+        QVERIFY(noteAt.bottom() >= tableAt.top() - 8 && noteAt.top() <= tableAt.bottom() + 8);
+        // As wide as its words, not a bar across the rows' width.
+        QVERIFY(noteAt.width() < tableAt.width() / 2);
+        QVERIFY(NoteTextSize(note).width() <= note->width());
+        // The table keeps most of its rows in sight.
+        QVERIFY(table->height() > windowSize.height() / 2);
+        SaveRefusalShot(table, QStringLiteral("kit-table-%1x%2-%3%4")
+                                   .arg(windowSize.width())
+                                   .arg(windowSize.height())
+                                   .arg(row.isValid() ? "row" : "none")
+                                   .arg(scrolledPage ? QStringLiteral("-scrolled") : QString()));
+    }
+
+    // The mark and note of a refused choice stay until the user's next choice in the view: a
+    // tick, a selection, another current row; how a row looks (an icon a push sets) is none, and
+    // the view taking the focus without a current row picks none either.
+    void refusedChoiceClearedByTheNextChoice_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("a tick") << 0 << true;
+        QTest::newRow("a selection") << 1 << true;
+        QTest::newRow("another current row") << 2 << true;
+        QTest::newRow("a clicked row") << 3 << true;
+        QTest::newRow("an icon set on a row") << 4 << false;
+        QTest::newRow("the view's first row made current on focus") << 5 << false;
+    }
+    void refusedChoiceClearedByTheNextChoice()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, clears);
+        auto *page = new QWidget();
+        auto *column = new QVBoxLayout(page);
+        auto *model = new QStandardItemModel(8, 2, page);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            auto *item = new QStandardItem(QStringLiteral("server %1").arg(row));
+            item->setCheckable(true);
+            model->setItem(row, 0, item);
+            model->setItem(row, 1, new QStandardItem(QStringLiteral("online")));
+        }
+        auto *table = new QTableView(page);
+        table->setModel(model);
+        column->addWidget(table, 1);
+        column->addWidget(new QPushButton(QStringLiteral("Refresh"), page));
+        MakeWindow(page);
+        if (change == 5) {
+            // The focus elsewhere and no current row, as after a reload of the rows.
+            m_bar->setFocus();
+            table->clearFocus();
+            table->selectionModel()->clearCurrentIndex();
+            QVERIFY(!table->hasFocus() && !table->currentIndex().isValid());
+        }
+        const QString reason = QStringLiteral("Please select a server.");
+        const QModelIndex refused = change == 5 ? QModelIndex() : model->index(2, 0);
+        BorvInvalidField::RefuseChoice(table, reason, refused);
+        QCoreApplication::processEvents();
+        QVERIFY(BorvFieldReason::Of(table));
+        switch (change) {
+            case 0:
+                model->item(1, 0)->setCheckState(Qt::Checked);
+                break;
+            case 1:
+                table->selectionModel()->select(model->index(4, 0), QItemSelectionModel::ClearAndSelect);
+                break;
+            case 2:
+                table->selectionModel()->setCurrentIndex(model->index(5, 1), QItemSelectionModel::NoUpdate);
+                break;
+            case 3:
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                                  table->visualRect(model->index(6, 1)).center());
+                break;
+            case 4:
+                model->item(1, 1)->setIcon(table->style()->standardIcon(QStyle::SP_DriveNetIcon));
+                break;
+            default:
+                // Taking the focus with the refusal, the view made its first row current.
+                QCOMPARE(table->currentIndex().row(), 0);
+                break;
+        }
+        QCoreApplication::processEvents();
+        BorvFieldReason *note = BorvFieldReason::Of(table);
+        if (clears) {
+            QVERIFY(!note || !note->isVisible());
+            QVERIFY(!BorvInvalidField::FirstField(page));
+            QVERIFY(BorvInvalidField::ReasonOf(table).isEmpty());
+        } else {
+            QVERIFY(note && note->isVisible());
+            QCOMPARE(note->text(), reason);
+            QCOMPARE(BorvInvalidField::FirstField(page), static_cast<QWidget *>(table));
+        }
+        // Refused again, the same view shows the note again and is followed again.
+        BorvInvalidField::RefuseChoice(table, reason);
+        QCoreApplication::processEvents();
+        QVERIFY(BorvFieldReason::Of(table) && BorvFieldReason::Of(table)->isVisible());
+        model->item(7, 0)->setCheckState(Qt::Checked);
+        QCoreApplication::processEvents();
+        QVERIFY(!BorvFieldReason::Of(table) || !BorvFieldReason::Of(table)->isVisible());
+    }
+
+    // A page marks its view through MarkChoice in its IsLocked; the tab container's refusal then
+    // goes to the view, in the page's words, beside it and in the status line.
+    void markedChoiceRefusesTheTabChange()
+    {
+        auto *tabs = new BorvTabWidget();
+        auto *first = new FieldPage({"A1"});
+        auto *second = new FieldPage({});
+        auto *model = new QStandardItemModel(5, 1, second);
+        auto *table = new QTableView(second);
+        table->setModel(model);
+        static_cast<QGridLayout *>(second->layout())->addWidget(table, 0, 0);
+        tabs->AddTab(first, "A");
+        tabs->AddTab(second, "B");
+        MakeWindow(tabs);
+        const QString reason = QStringLiteral("Please select at least one user.");
+        BorvInvalidField::MarkChoice(table, reason);
+        second->lockedWithoutField = true;
+        QVERIFY(BorvInvalidField::RefuseSave(tabs));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(m_window->focusWidget(), static_cast<QWidget *>(table));
+        QCOMPARE(Status(), reason);
+        QCOMPARE(ShownReasonField(m_window), static_cast<QWidget *>(table));
+        QCOMPARE(ShownReason(m_window), reason);
+        BorvInvalidField::ClearChoice(table);
+        QCoreApplication::processEvents();
+        QVERIFY(ShownReason(m_window).isEmpty());
+        QVERIFY(!BorvInvalidField::FirstField(second));
     }
 };
 

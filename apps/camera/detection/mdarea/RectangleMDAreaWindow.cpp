@@ -28,6 +28,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/WidgetUtils.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/keyboard/KeyboardEnableType.h"
@@ -728,11 +729,15 @@ void RectangleMDAreaWindow::RemoveRoiFromAddDelPanel()
 
 void RectangleMDAreaWindow::SlotSaveRoi()
 {
-    bool legal = m_nameEdit->Validate() == REASON_NONE;
-    for (BorvLineEdit *edit : m_paramEdits)
-        legal = edit->Validate() == REASON_NONE && legal;
-    if (!legal) {
-        m_bottomBar->SlotShowStatus(STATUS_WARN_FORM_INVALID);
+    // Every field checked; the first refused one takes the focus, its range beside it.
+    BorvLineEdit *refused = m_nameEdit->Validate() == REASON_NONE ? nullptr : m_nameEdit;
+    for (BorvLineEdit *edit : m_paramEdits) {
+        if (edit->Validate() != REASON_NONE && !refused)
+            refused = edit;
+    }
+    if (refused) {
+        BorvInvalidField::Reveal(refused);
+        m_bottomBar->SlotShowWarning(BorvInvalidField::Message(refused), BorvStatusWidget::kStatusShowMs);
         return;
     }
     QStandardItem *item = SelectedItem();

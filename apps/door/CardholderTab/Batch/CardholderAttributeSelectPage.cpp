@@ -33,7 +33,7 @@ int CardholderAttributeSelectPage::NextId()
 
 WIZARD_VALIDATE_RESULT CardholderAttributeSelectPage::ValidatePage()
 {
-    return RefuseUnticked(m_table->IsNothingChecked(), StrTable::camera_batch_no_sel_attribute_tip);
+    return RefuseUnticked(m_table, m_table->IsNothingChecked(), StrTable::camera_batch_no_sel_attribute_tip);
 }
 
 void CardholderAttributeSelectPage::ExportToJson(Json::Value &params)

@@ -66,7 +66,8 @@ void CardholderSelectPage::InitializePage()
 
 WIZARD_VALIDATE_RESULT CardholderSelectPage::ValidatePage()
 {
-    return RefuseUnticked(m_table->IsNothingChecked(), StrTable::axis_access_controller_cardholder_msg_no_select);
+    return RefuseUnticked(m_table, m_table->IsNothingChecked(),
+                          StrTable::axis_access_controller_cardholder_msg_no_select);
 }
 
 void CardholderSelectPage::ExportToJson(Json::Value &request)
