@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
@@ -69,13 +70,14 @@ void TaskBasePanel::InitUi()
     m_msgLabel->setWordWrap(true);
     m_msgLabel->setStyleSheet(
         LabelStyle(SKIN_GENERAL::PRIMARY_TEXT_COLOR, SKIN_DESKTOP::TASK_QUEUE_CONTENT_FONT_SIZE));
-    const int width =
+    m_messageWidth =
         DesktopInt(SKIN_DESKTOP::TASK_QUEUE_WIDTH) - 2 * DesktopInt(SKIN_DESKTOP::TASK_QUEUE_MARGIN);
-    m_msgLabel->setFixedWidth(width);
+    // At most the panel's width; less where the row has less room (the list's scroll bar shown).
+    m_msgLabel->setMaximumWidth(m_messageWidth);
     m_msgLabel->ensurePolished();
     // An empty message makes no text label: its height for a width is then -1 (no height of its
     // own), and the row gives it none.
-    m_msgLabel->setFixedHeight(qMax(m_msgLabel->heightForWidth(width), 0));
+    m_msgLabel->setFixedHeight(qMax(m_msgLabel->heightForWidth(m_messageWidth), 0));
 
     m_topLayout = new QHBoxLayout();
     m_topLayout->setContentsMargins(0, 0, 5, 0);
@@ -104,6 +106,21 @@ void TaskBasePanel::InitUi()
 void TaskBasePanel::SlotUpateTimeText()
 {
     m_timeLabel->setText(GetFormatedDateTime(m_info.Time, false, true, false, false));
+}
+
+void TaskBasePanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FitMessage();
+}
+
+void TaskBasePanel::FitMessage()
+{
+    // The layout has given the text its width by now: its height follows.
+    const int height = qMax(m_msgLabel->heightForWidth(m_msgLabel->width()), 0);
+    if (height != m_msgLabel->height()) {
+        m_msgLabel->setFixedHeight(height);
+    }
 }
 
 void TaskBasePanel::paintEvent(QPaintEvent *)

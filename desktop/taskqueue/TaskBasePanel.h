@@ -1,6 +1,6 @@
 #pragma once
 // One notification row: the coloured title of its message group, the message text (plain text,
-// wrapped to the panel's width) and its date and time ("Today"/"Yesterday" where they apply),
+// wrapped to the panel's width, or to the row's room when the list's scroll bar takes some of it) and its date and time ("Today"/"Yesterday" where they apply),
 // which follow the calendar through the task-queue manager's date signal. A record without a
 // key gets one made of the build time, the group and the camera id. GUI thread.
 
@@ -30,9 +30,12 @@ protected slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void InitUi();
+    // The message's height for the width the row gives it.
+    void FitMessage();
 
     TaskBaseInfo m_info;
     QLabel *m_typeLabel = nullptr;
@@ -40,4 +43,5 @@ private:
     QLabel *m_timeLabel = nullptr;
     QHBoxLayout *m_topLayout = nullptr;
     QHBoxLayout *m_msgLayout = nullptr;
+    int m_messageWidth = 0;
 };

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimeLine>
 #include <QtTest>
 
@@ -299,6 +302,40 @@ private slots:
         }
         QVERIFY(top > 0);
         QVERIFY(top < rows.first()->parentWidget()->height());
+        m_button->setChecked(false);
+    }
+
+    void textsStayInsideTheList_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("room for every row") << "R 1/1/u" << false;
+        QTest::newRow("more rows than room") << "R 1..12/1/u" << true;
+    }
+    void textsStayInsideTheList()
+    {
+        // With the list's scroll bar shown a row's text wraps to the room left beside it (it ran
+        // under the bar, its last letters cut off).
+        QFETCH(QString, step);
+        QFETCH(bool, scrolls);
+        bool push = false;
+        emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(Step(step, &push), false);
+        m_button->setChecked(true);
+        QVERIFY(Center()->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        const TaskBasePanel *first = Center()->GetRow(Center()->GetRowKeys().first());
+        QVERIFY(first);
+        const auto *scroll = qobject_cast<const QScrollArea *>(first->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY(scroll);
+        QCOMPARE(scroll->verticalScrollBar()->isVisible(), scrolls);
+        for (const TaskQueueMsgKey &key : Center()->GetRowKeys()) {
+            const QLabel *text = Center()->GetRow(key)->GetMsgLabel();
+            const QRect shown(text->mapTo(scroll->viewport(), QPoint(0, 0)), text->size());
+            QVERIFY2(shown.right() < scroll->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 past %2").arg(shown.right()).arg(scroll->viewport()->width())));
+            QCOMPARE(text->height(), qMax(text->heightForWidth(text->width()), 0));
+        }
         m_button->setChecked(false);
     }
 
