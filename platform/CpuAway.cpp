@@ -33,7 +33,7 @@ struct Launch
     bool behind = false;
 };
 
-// Puts the calling thread kBehind steps of niceness below where it is, at most to the lowest
+// Makes the calling thread kBehind steps nicer than it is, at most kLowest
 // (on Linux a thread's niceness is its own: PRIO_PROCESS with 0 names the calling thread).
 void GoBehind()
 {

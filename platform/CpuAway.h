@@ -28,7 +28,7 @@ class CpuAway
 {
 public:
     static void Start(std::function<void()> work);
-    // As Start, and the thread runs ten steps of niceness nicer than its starter (at most 19):
+    // As Start, and the thread runs ten steps nicer than its starter (a niceness of at most 19):
     // it gets a tenth of a processor it shares with a thread at the starter's, which keeps the
     // rest. For a warm-up that the GUI thread needs later than fontconfig's reading, which it
     // waits for first: on two processors the reading shared the GUI thread's other one with the
