@@ -1,6 +1,10 @@
 #include "platform/CpuAway.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <memory>
 
@@ -25,7 +29,22 @@ struct Launch
     // Whether the thread goes to the batch class at its start (the thread attributes cannot ask
     // for that class).
     bool batch = false;
+    // Whether the thread runs behind the others (StartBehind).
+    bool behind = false;
 };
+
+// Makes the calling thread kBehind steps nicer than it is, at most kLowest
+// (on Linux a thread's niceness is its own: PRIO_PROCESS with 0 names the calling thread).
+void GoBehind()
+{
+    constexpr int kBehind = 10;
+    constexpr int kLowest = 19;
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0) {
+        setpriority(PRIO_PROCESS, 0, std::min(kLowest, own + kBehind));
+    }
+}
 
 void *Run(void *argument)
 {
@@ -37,6 +56,9 @@ void *Run(void *argument)
         const sched_param param = {};
         sched_setscheduler(0, SCHED_BATCH, &param);
     }
+    if (launch->behind) {
+        GoBehind();
+    }
     launch->work();
     return nullptr;
 }
@@ -45,8 +67,19 @@ void *Run(void *argument)
 
 void CpuAway::Start(std::function<void()> work)
 {
+    StartOn(std::move(work), false);
+}
+
+void CpuAway::StartBehind(std::function<void()> work)
+{
+    StartOn(std::move(work), true);
+}
+
+void CpuAway::StartOn(std::function<void()> work, bool behind)
+{
     using namespace CpuAwayFile;
     auto launch = std::make_unique<Launch>();
+    launch->behind = behind;
     launch->work = std::move(work);
     CPU_ZERO(&launch->before);
     pthread_attr_t attributes;

@@ -28,6 +28,14 @@ class CpuAway
 {
 public:
     static void Start(std::function<void()> work);
+    // As Start, and the thread runs ten steps nicer than its starter (a niceness of at most 19):
+    // it gets a tenth of a processor it shares with a thread at the starter's, which keeps the
+    // rest. For a warm-up that the GUI thread needs later than fontconfig's reading, which it
+    // waits for first: on two processors the reading shared the GUI thread's other one with the
+    // style sheet's and the skin's threads, and the GUI thread waited the longer for it. The
+    // thread ends with its work, so its niceness is never raised back (which an unprivileged
+    // thread could not do).
+    static void StartBehind(std::function<void()> work);
 
     // The calling thread's processor now; -1 when unknown.
     static int Here();
@@ -38,6 +46,8 @@ public:
     CpuAway &operator=(const CpuAway &) = delete;
 
 private:
+    static void StartOn(std::function<void()> work, bool behind);
+
     cpu_set_t m_before;
     bool m_narrowed = false;
     bool m_batched = false;

@@ -52,7 +52,7 @@ void SignInSheet::Start(const QString &path)
         state.running = true;
         state.path = path;
     }
-    CpuAway::Start([&state, path] {
+    CpuAway::StartBehind([&state, path] {
         Sheets sheets = Make(path);
         std::lock_guard<std::mutex> guard(state.lock);
         state.sheets = std::move(sheets);

@@ -4,8 +4,9 @@
 // 4.5 million instructions of reading, decoding and scanning some 90 KB, which need nothing the
 // application object makes.
 //
-// Start() does that work on a thread of its own (CpuAway), once, so that it runs while the
-// program prepares and makes the application object; Take() hands the result over, waiting for
+// Start() does that work on a thread of its own, once, so that it runs while the program prepares
+// and makes the application object, behind fontconfig's reading (CpuAway::StartBehind), which the
+// GUI thread waits for right after it; Take() hands the result over, waiting for
 // that thread when it has not ended, and does the work on the caller when Start() was not called
 // or its result was taken already. Whichever way, the sheets are the same. Any thread.
 

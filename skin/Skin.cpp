@@ -475,7 +475,7 @@ void Skin::LoadBuiltInInBackground()
         SkinLocal::g_backgroundStarted = true;
         SkinLocal::g_loading.store(true, std::memory_order_release);
     }
-    CpuAway::Start([] {
+    CpuAway::StartBehind([] {
         SkinLocal::Instance()->LoadBuiltIn();
         {
             std::lock_guard<std::mutex> lock(SkinLocal::g_loadLock);

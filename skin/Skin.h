@@ -37,7 +37,9 @@ public:
     // build, which reads the files once (skin/gen_skin_builtin.py), not from JSON at every start.
     void LoadBuiltIn();
     // LoadBuiltIn of the process-wide skin on a thread of its own, once per process (later calls
-    // do nothing); GetSkinInstance waits until it has ended. Needs no application object.
+    // do nothing); GetSkinInstance waits until it has ended. Needs no application object. The
+    // thread runs behind the start-up's others (CpuAway::StartBehind): fontconfig's reading,
+    // which the GUI thread waits for first, keeps the processor the two share.
     static void LoadBuiltInInBackground();
     void GetJsonSkinData(Json::Value &document, const QString &path) const;
     void LoadJson(Json::Value document);

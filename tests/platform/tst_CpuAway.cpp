@@ -3,11 +3,15 @@
 // anyway, its set stays as it was. A thread Start() starts runs its work with its starter's set,
 // also when that set holds one processor alone. Both put a thread of the normal scheduling
 // class in the batch class (the object until it goes), and leave a thread of another class in
-// its own.
+// its own. StartBehind's thread runs ten steps nicer than its starter, at most at 19; Start's at
+// its starter's.
 #include <QtTest>
 
 #include <sched.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <future>
 #include <memory>
 #include <thread>
@@ -59,6 +63,8 @@ private slots:
     void startedWorkHasTheStartersSet();
     void schedulingClass_data();
     void schedulingClass();
+    void niceness_data();
+    void niceness();
 };
 
 void TestCpuAway::leavesStarterCpuAndComesBack_data()
@@ -203,6 +209,53 @@ void TestCpuAway::schedulingClass()
     QCOMPARE(during, away);
     QCOMPARE(after, own);
     QCOMPARE(ofStarted, away);
+}
+
+void TestCpuAway::niceness_data()
+{
+    // Steps nicer than the test's own niceness that the starter takes, and whether it starts the
+    // work behind.
+    QTest::addColumn<int>("starterSteps");
+    QTest::addColumn<bool>("behind");
+    QTest::newRow("start") << 0 << false;
+    QTest::newRow("start from a nice starter") << 4 << false;
+    QTest::newRow("behind") << 0 << true;
+    QTest::newRow("behind a nice starter") << 4 << true;
+    QTest::newRow("behind, at most 19") << 15 << true;
+}
+
+void TestCpuAway::niceness()
+{
+    QFETCH(int, starterSteps);
+    QFETCH(bool, behind);
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, 0);
+    QCOMPARE(errno, 0);
+    int starter = 0;
+    int work = 0;
+    bool set = false;
+    // A thread of its own: its niceness goes with it.
+    std::thread([&] {
+        if (setpriority(PRIO_PROCESS, 0, std::min(19, own + starterSteps)) != 0)
+            return;
+        set = true;
+        starter = getpriority(PRIO_PROCESS, 0);
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> ended = done->get_future();
+        auto readWork = [&work, done] {
+            work = getpriority(PRIO_PROCESS, 0);
+            done->set_value();
+        };
+        if (behind)
+            CpuAway::StartBehind(readWork);
+        else
+            CpuAway::Start(readWork);
+        ended.wait();
+    }).join();
+    QVERIFY2(set, "the thread's niceness could not be set");
+    QCOMPARE(work, behind ? std::min(19, starter + 10) : starter);
+    // The starter's niceness is its own: the test's thread keeps the one it had.
+    QCOMPARE(getpriority(PRIO_PROCESS, 0), own);
 }
 
 QTEST_GUILESS_MAIN(TestCpuAway)
