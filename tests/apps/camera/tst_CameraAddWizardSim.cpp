@@ -777,15 +777,25 @@ void tst_CameraAddWizardSim::serverListRefused()
     QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kWaitMs);
     QCOMPARE(refreshed.first().first().value<SERVER_TABLE_REFRESH_STATE>(), SERVER_TABLE_REFRESH_FAILED);
     QVERIFY(!host.IsMasking());
-    QTRY_COMPARE_WITH_TIMEOUT(VisibleBoxes().size(), 1, kWaitMs);
-    CloseBoxes();
+    // Said in the status line; no box covers the page.
+    QCOMPARE(WizardStatus(&host), QStringLiteral("The operation failed."));
+    QCoreApplication::processEvents();
+    QCOMPARE(VisibleBoxes().size(), 0);
     // The local host stays selectable; with nothing chosen the page stays.
     QCOMPARE(page->GetServerTable()->rowCount(), 1);
+    QVERIFY(page->GetServerTable()->item(0, 0)->isEnabled());
     QCOMPARE(page->ValidatePage(), VALIDATE_ERROR_SHOWN);
     CloseBoxes();
     page->GetServerTable()->SlotRowSelected(page->GetServerTable()->GetModel()->index(0, 0));
     QCOMPARE(page->ValidatePage(), VALIDATE_PASS);
     QCOMPARE(host.Field(QStringLiteral("camServerId")).toInt(), 0);
+    // The next entry asks again and lists the recording servers once the host answers.
+    QVERIFY(Control(QStringLiteral("/__sim/cameraadd"), R"({"slaveds": "ok"})"));
+    page->InitializePage();
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 2, kWaitMs);
+    QCOMPARE(refreshed.last().first().value<SERVER_TABLE_REFRESH_STATE>(), SERVER_TABLE_REFRESH_OK);
+    QVERIFY(page->GetServerTable()->rowCount() > 1);
+    QVERIFY(!host.IsMasking());
 }
 
 // The other wizards' server pages when the host refuses its server list: the page unmasks,
