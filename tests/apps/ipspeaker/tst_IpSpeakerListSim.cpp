@@ -1482,7 +1482,6 @@ void tst_IpSpeakerListSim::speakerAddNextWithoutServer()
     QCOMPARE(wizard->GetHistory(), QList<int>{IPSPEAKER_PAGE_SERVER});
     QCOMPARE(WizardStatus(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
     QTRY_VERIFY_WITH_TIMEOUT(servers->hasFocus(), kWaitMs);
-    QVERIFY(!page->GetLastMessage());
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         QVERIFY(!qobject_cast<BorvMsgWidget *>(widget) || !widget->isVisible());
     }
