@@ -3,7 +3,6 @@
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
 #include "widget/label/BorvStatusWidget.h"
-#include "widget/window/BorvMsgWidget.h"
 
 IpSpeakerServerSelectPage::IpSpeakerServerSelectPage(QWidget *parent) : BorvWizardPage(parent)
 {
@@ -43,9 +42,4 @@ WIZARD_VALIDATE_RESULT IpSpeakerServerSelectPage::ValidatePage()
     }
     emit SigFieldChanged(QStringLiteral("crvId"), crvId);
     return VALIDATE_PASS;
-}
-
-BorvMsgWidget *IpSpeakerServerSelectPage::GetLastMessage() const
-{
-    return m_lastMsg.data();
 }

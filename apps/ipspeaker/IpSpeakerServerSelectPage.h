@@ -6,12 +6,8 @@
 // "Please select a server." in the status line and stays, the table focused; else the server's
 // id goes to the wizard field "crvId". GUI thread only.
 
-#include <QPointer>
-
 #include "apps/camera/picker/ServerTable.h"
 #include "widget/window/BorvWizardPage.h"
-
-class BorvMsgWidget;
 
 class IpSpeakerServerSelectPage : public BorvWizardPage
 {
@@ -23,7 +19,6 @@ public:
     void InitializePage() override;
     WIZARD_VALIDATE_RESULT ValidatePage() override;
     ServerTable *GetTable() const { return m_table; }
-    BorvMsgWidget *GetLastMessage() const;
 
 public slots:
     void SlotRefreshed(SERVER_TABLE_REFRESH_STATE State);
@@ -31,5 +26,4 @@ public slots:
 
 private:
     ServerTable *m_table = nullptr;
-    QPointer<BorvMsgWidget> m_lastMsg;
 };

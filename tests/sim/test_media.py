@@ -408,8 +408,9 @@ class MediaTest(AioHTTPTestCase):
 
     async def test_a_cut_holds_what_the_camera_showed_at_its_server_moment(self):
         """Recordings, exports and transactions are dated on the server's clock, which runs
-        behind the wall clock: a cut of the moment t starts at the clip position of t's seconds,
-        the picture live showed when the server's clock read t, not that of the wall's t."""
+        behind the wall clock that the cameras keep: a cut of the moment t starts at the picture
+        live showed when the server's clock read t, the wall's t minus the offset, not at that of
+        the wall's t."""
         from vsim.handlers import camera_media, range_export, transactions
         offset = self.state["stores"]["server_clock_offset_sec"]
         self.assertNotEqual(offset % 60, 0, "the fixture's clock must run apart from the wall's")
@@ -447,7 +448,7 @@ class MediaTest(AioHTTPTestCase):
                         # An export cuts on a task of its own, started with the call.
                         dlid = json.loads(body)["data"]["dlid"]
                         await range_export._data(self.state)["exports"][dlid]["file"]  # pylint: disable=protected-access
-                    self.assertEqual(cuts, [((moment * 1000) % mediacache.LOOP_MS, seconds * 1000)])
+                    self.assertEqual(cuts, [(((moment - offset) * 1000) % mediacache.LOOP_MS, seconds * 1000)])
 
     async def test_an_export_is_refused_only_where_the_camera_recorded_nothing(self):
         """A range export meets the camera's recordings wherever the server keeps them: the
@@ -706,6 +707,34 @@ class MediaTest(AioHTTPTestCase):
             same = sum(a != b for a, b in zip(thumb, own))
             apart = sum(a != b for a, b in zip(thumb, bands[other["id"]][1]))
             self.assertLess(same, apart, (rec["startTime"], other["startTime"]))
+
+    async def test_a_recording_thumbnail_reads_the_start_a_client_shows(self):
+        # The server's clock runs apart from the client's; a client on its own clock shows a
+        # recording's start moved by that difference, and the clock on the recording's thumbnail
+        # reads that second, not the server's. A held present holds the client's clock too: no
+        # difference then.
+        import time
+        from vsim import mediacut
+        from vsim.handlers import camera_media, stores
+        offset = self.state["stores"]["server_clock_offset_sec"]
+        self.assertNotEqual(offset % 60, 0, "the fixture's clock must run apart from the wall's")
+        cam = camera_media.camera(self.state, 1)
+        for held in (False, True):
+            with self.subTest(held=held):
+                if held:
+                    self.state["stores"]["server_clock_at"] = stores.server_now(self.state)
+                reply = json.loads((await self.call("Recording&method=List", 5,
+                                                    {"cameraIds": "1", "evtSrcType": 1, "evtSrcId": 0}))[1])
+                rec = reply["data"]["events"][0]
+                # The client's clock difference, as it takes it from the server's time at sign-in.
+                time_diff = 0 if held else int(time.time()) - stores.server_now(self.state)
+                shown = rec["startTime"] + time_diff
+                thumb = await in_thread(clock_band, base64.b64decode(rec["snapshot_medium"]))
+                bands = {}
+                for name, second in (("shown", shown), ("apart", shown - offset if held else rec["startTime"])):
+                    still = await mediacut.snapshot(cam.recipe(cam.default_profile), (second % 60) * 1000)
+                    bands[name] = sum(a != b for a, b in zip(thumb, await in_thread(clock_band, still)))
+                self.assertLess(bands["shown"], bands["apart"], bands)
 
     async def test_snapshot_log_and_unknown_downloads(self):
         resp, body = await self.call("SnapShot&method=Download", 1, {"id": 2})

@@ -2,7 +2,6 @@
 
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
-#include "webapi/WebApiErrorUtils.h"
 #include "widget/label/BorvIconType.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvMsgWidget.h"
@@ -31,7 +30,9 @@ void CamServerSelectPage::SlotRefreshed(SERVER_TABLE_REFRESH_STATE State)
 {
     UnmaskWithClear();
     if (State == SERVER_TABLE_REFRESH_FAILED) {
-        BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(Json::Value()), ICON_TYPE_NONE, MSG_BTNS_OK);
+        // Said in the status line, the local host's row left to go on with; the next entry asks
+        // for the list again.
+        emit SigShowStatus(STATUS_WARN_OPERATION_FAILED);
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Server table refresh failed");
     }
 }

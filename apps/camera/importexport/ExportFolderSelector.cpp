@@ -84,6 +84,9 @@ void ExportFolderSelector::ShareFolderCallback(bool success, const Json::Value &
                                                                      : StrTable::vtry_common_common_select));
         m_folder->setCurrentIndex(preselect);
         m_folder->SetInvalidIndex(-1, false);
+        // The folder the list arrives with is where the page starts, no choice of the operator's:
+        // Cancel right after it asks nothing.
+        m_folder->CommitChange();
     } else {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to GetExistFolder");
         m_folder->SetInvalidIndex(-1, false);

@@ -103,6 +103,9 @@ void ImportArchiveSelector::ShareFolderCallback(bool success, const Json::Value 
         Fill(m_share, Array(data, "sharelist"));
         const int index = m_share->SelectByData(QStringLiteral("public"), -1);
         m_share->blockSignals(false);
+        // The folder the list arrives with is where the page starts, no choice of the operator's:
+        // Cancel right after it asks nothing.
+        m_share->CommitChange();
         UnmaskWithClear();
         if (index >= 0)
             SlotQueryArchive();
@@ -145,6 +148,9 @@ void ImportArchiveSelector::ArchiveCallback(bool success, const Json::Value &dat
     }
     Fill(m_archive, archives);
     m_archive->setEnabled(true);
+    // The file the list arrives with follows from the folder: only the operator's own pick of
+    // another file is a change (a changed folder already is one).
+    m_archive->CommitChange();
 }
 
 WIZARD_VALIDATE_RESULT ImportArchiveSelector::ValidatePage()

@@ -21,12 +21,17 @@ the recording lists) answered with last, else the timeline's added recordings, t
 list, data/recordings.json and the timeline's day plan (on the day the timeline last asked for,
 else today); for alerts (event type 1), the alert records.
 
-The cameras keep the server's clock (data/stores.json "server_clock_offset_sec" from the wall
-clock): the clip position of a moment is its seconds on that clock. A moment the server dates (a
-recording's start, an export's range, an alert's or a snapshot's time) is on that clock already
-(`clip_position`); a live picture is taken at a moment of the wall clock (`live_position`). A
-recording's thumbnail in a list is its camera's picture at the recording's start (`thumbnail`,
-`with_thumbnails`), its clock showing that second.
+The cameras keep the true time, the wall clock that a client on this machine reads too: the clip
+position of a moment is its seconds on that clock, and a live picture is taken at a moment of it
+(`live_position`). The server's clock runs apart from it (data/stores.json
+"server_clock_offset_sec"), so a moment the server dates (a recording's start, an export's range,
+an alert's or a snapshot's time) is first brought back to the wall clock (`clip_position`): the
+picture of a recording is the one live showed when the server's clock read its start, and its
+clock reads the second that a client on its own clock shows for that start (while the clock
+control holds the server's present, a test holds the client's clock there too, and the two
+clocks are one). A recording's
+thumbnail in a list is its camera's picture at the recording's start (`thumbnail`,
+`with_thumbnails`).
 
 Outside test mode every streaming camera's clip of its default profile and of its recordings is
 made in the background at start (not with the environment variable VANTORY_SIM_PREFETCH=0, which
@@ -260,21 +265,26 @@ def remember_records(state, records) -> None:
 
 
 def clock_shift_ms(state) -> int:
-    """The cameras keep the server's clock, which runs this far from the wall clock."""
-    offset = state["stores"].get("server_clock_offset_sec", 0) if "stores" in state else 0
+    """How far the server's clock runs from the wall clock that the cameras keep. A present the
+    clock control holds stands for both (a test holds the client's clock there too): none."""
+    stores = state["stores"] if "stores" in state else {}
+    held = stores.get("server_clock_at")
+    if isinstance(held, int) and not isinstance(held, bool):
+        return 0
+    offset = stores.get("server_clock_offset_sec", 0)
     return int(offset) * 1000 if isinstance(offset, int) and not isinstance(offset, bool) else 0
 
 
-def clip_position(state, at_ms: int) -> int:  # pylint: disable=unused-argument
+def clip_position(state, at_ms: int) -> int:
     """The position in a camera's clip of the moment at_ms (UTC milliseconds) on the server's
     clock: what the camera showed then, and what a recording of that moment holds."""
-    return at_ms % mediacache.LOOP_MS
+    return live_position(state, at_ms - clock_shift_ms(state))
 
 
-def live_position(state, wall_ms: int) -> int:
+def live_position(state, wall_ms: int) -> int:  # pylint: disable=unused-argument
     """The position in a camera's clip of the wall-clock moment wall_ms (UTC milliseconds): the
     picture a live stream shows then."""
-    return clip_position(state, wall_ms + clock_shift_ms(state))
+    return wall_ms % mediacache.LOOP_MS
 
 
 THUMBNAIL_SIZE = (128, 72)

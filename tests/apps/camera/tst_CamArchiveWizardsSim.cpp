@@ -6,7 +6,8 @@
 // quota, the Netatmo address, greyed quotas), the quota editor opened on hover and its limits,
 // the records returned in file order whatever the sorting, the import request, error 407 closing
 // the wizard and other errors keeping it. Export: the name's refused characters, the overwrite
-// question, the free-space check and the cameras in the picker's order.
+// question, the free-space check and the cameras in the picker's order. Cancel of every camera
+// wizard the list opens (import, export, add, batch add) asks only once a page holds a change.
 
 #include <QComboBox>
 #include <QMouseEvent>
@@ -19,6 +20,9 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/camera/addwizard/CamAddModeSelectPage.h"
+#include "apps/camera/addwizard/CameraAddWizard.h"
+#include "apps/camera/batch/CamBatchAddWizard.h"
 #include "apps/camera/importexport/CamExportWizard.h"
 #include "apps/camera/importexport/CamImportTable.h"
 #include "apps/camera/importexport/CamImportWizard.h"
@@ -45,6 +49,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvRadioButton.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
@@ -91,6 +96,8 @@ private slots:
     void exportOverwriteQuestion();
     void exportFreeSpace();
     void exportCameraOrder();
+    void cancelAsksOnlyAfterAChange_data();
+    void cancelAsksOnlyAfterAChange();
     void screenshots();
 
 private:
@@ -665,6 +672,87 @@ void tst_CamArchiveWizardsSim::exportCameraOrder()
     QTRY_VERIFY_WITH_TIMEOUT(ShownBox() && ShownBox()->GetMsgLabel()->text().contains(
                                               StrTable::LoadStr(StrTable::cam_archiving_export_complete)),
                              kWaitMs);
+}
+
+// Every camera wizard the list opens, Cancel as soon as what it loads has arrived: nothing the
+// operator did is lost, so it closes without asking, on its first page as on the next one after
+// an untouched Next. A change on the first page, and only then, makes the same Cancel ask
+// "Changes are not saved..." first.
+void tst_CamArchiveWizardsSim::cancelAsksOnlyAfterAChange_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("change");
+    for (const char *kind : {"import", "export", "add", "batch add"}) {
+        for (bool cmsHost : {false, true}) {
+            const QByteArray row = QByteArray(kind) + (cmsHost ? ", central-management host" : ", plain server");
+            QTest::newRow((row + ", unchanged").constData()) << QString::fromLatin1(kind) << cmsHost << false << false;
+            QTest::newRow((row + ", changed").constData()) << QString::fromLatin1(kind) << cmsHost << false << true;
+        }
+    }
+    // The server page, whose list arrives after the page was entered.
+    QTest::newRow("import, server page") << QStringLiteral("import") << true << true << false;
+    QTest::newRow("add, server page") << QStringLiteral("add") << true << true << false;
+    QTest::newRow("batch add, camera interface page") << QStringLiteral("batch add") << true << true << false;
+}
+
+void tst_CamArchiveWizardsSim::cancelAsksOnlyAfterAChange()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, cmsHost);
+    QFETCH(bool, change);
+    SignIn(cmsHost);
+    BorvWizard *wizard = nullptr;
+    if (kind == QLatin1String("import")) {
+        wizard = OpenImport();
+    } else if (kind == QLatin1String("export")) {
+        wizard = OpenExport();
+    } else {
+        if (kind == QLatin1String("add"))
+            m_list->SlotAddCamSingle();
+        else
+            m_list->SlotAddCamBatch();
+        const QList<BorvWizard *> wizards = VisibleWidgets<BorvWizard>();
+        wizard = wizards.size() == 1 ? wizards.first() : nullptr;
+    }
+    QVERIFY(wizard);
+    QVERIFY(WebApiIdle::Wait());
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+    QFETCH(bool, next);
+    if (next) {
+        Click(wizard, BOTTOM_BTN_NEXT);
+        QCOMPARE(wizard->GetHistory().size(), 2);
+        QVERIFY(WebApiIdle::Wait());
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+    }
+    if (change) {
+        if (auto *import = qobject_cast<ImportArchiveSelector *>(wizard->CurrentPage())) {
+            BorvComboBox *shares = import->GetShareCombo();
+            shares->setCurrentIndex(shares->findData(QStringLiteral("backup")));
+        } else if (auto *folder = qobject_cast<ExportFolderSelector *>(wizard->CurrentPage())) {
+            folder->GetNameEdit()->setText(QStringLiteral("night"));
+        } else if (auto *mode = qobject_cast<CamAddModeSelectPage *>(wizard->CurrentPage())) {
+            mode->GetFullButton()->click();
+        } else {
+            QFAIL("no page to change");
+        }
+        QVERIFY(WebApiIdle::Wait());
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+    }
+    for (BorvMsgWidget *box : VisibleWidgets<BorvMsgWidget>())
+        box->close();
+    QPointer<BorvWizard> guard(wizard);
+    Click(wizard, BOTTOM_BTN_CANCEL);
+    QCoreApplication::processEvents();
+    BorvMsgWidget *box = ShownBox();
+    QCOMPARE(box != nullptr, change);
+    if (change) {
+        QVERIFY(box->GetMsgLabel()->text().contains(QLatin1String("Changes are not saved")));
+        QVERIFY(guard && guard->isVisible());
+        emit box->SigYesClicked();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), kWaitMs);
 }
 
 void tst_CamArchiveWizardsSim::screenshots()

@@ -211,6 +211,7 @@ private slots:
 private:
     bool StartSim();
     bool Control(const QString &path, const char *json);
+    bool ListsOnNextEntry(PageHost &host, BorvWizardPage *page, ServerTable *table, QSignalSpy &refreshed);
     Json::Value SaveRequests();
     CameraAddWizard *OpenWizard();
     bool WaitIdle(BorvWizard *wizard);
@@ -763,6 +764,21 @@ void tst_CameraAddWizardSim::serverListMalformed()
     }
 }
 
+// After a refused list, the page's next entry asks again and, the host answering now, lists the
+// recording servers, unmasked.
+bool tst_CameraAddWizardSim::ListsOnNextEntry(PageHost &host, BorvWizardPage *page, ServerTable *table,
+                                              QSignalSpy &refreshed)
+{
+    if (!Control(QStringLiteral("/__sim/cameraadd"), R"({"slaveds": "ok"})"))
+        return false;
+    const int before = refreshed.count();
+    page->InitializePage();
+    if (!QTest::qWaitFor([&refreshed, before] { return refreshed.count() == before + 1; }, kWaitMs))
+        return false;
+    return refreshed.last().first().value<SERVER_TABLE_REFRESH_STATE>() == SERVER_TABLE_REFRESH_OK &&
+           table->rowCount() > 1 && !host.IsMasking();
+}
+
 void tst_CameraAddWizardSim::serverListRefused()
 {
     QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
@@ -777,11 +793,14 @@ void tst_CameraAddWizardSim::serverListRefused()
     QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kWaitMs);
     QCOMPARE(refreshed.first().first().value<SERVER_TABLE_REFRESH_STATE>(), SERVER_TABLE_REFRESH_FAILED);
     QVERIFY(!host.IsMasking());
-    QTRY_COMPARE_WITH_TIMEOUT(VisibleBoxes().size(), 1, kWaitMs);
-    CloseBoxes();
+    // Said in the status line; no box covers the page.
+    QCOMPARE(WizardStatus(&host), QStringLiteral("The operation failed."));
+    QCoreApplication::processEvents();
+    QCOMPARE(VisibleBoxes().size(), 0);
     // The local host stays selectable; with nothing chosen the page stays, says why beside the
     // table and puts no box over it.
     QCOMPARE(page->GetServerTable()->rowCount(), 1);
+    QVERIFY(page->GetServerTable()->item(0, 0)->isEnabled());
     QCOMPARE(page->ValidatePage(), VALIDATE_STAY);
     QVERIFY(VisibleBoxes().isEmpty());
     QCOMPARE(ShownReasonField(&host), static_cast<QWidget *>(page->GetServerTable()));
@@ -789,6 +808,7 @@ void tst_CameraAddWizardSim::serverListRefused()
     page->GetServerTable()->SlotRowSelected(page->GetServerTable()->GetModel()->index(0, 0));
     QCOMPARE(page->ValidatePage(), VALIDATE_PASS);
     QCOMPARE(host.Field(QStringLiteral("camServerId")).toInt(), 0);
+    QVERIFY(ListsOnNextEntry(host, page, page->GetServerTable(), refreshed));
 }
 
 // The other wizards' server pages when the host refuses its server list: the page unmasks,
@@ -858,12 +878,7 @@ void tst_CameraAddWizardSim::importServerPageAsksAgain()
     host.show();
     QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kWaitMs);
     QCOMPARE(page->GetServerTable()->rowCount(), 1);
-    QVERIFY(Control(QStringLiteral("/__sim/cameraadd"), R"({"slaveds": "ok"})"));
-    page->InitializePage();
-    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 2, kWaitMs);
-    QCOMPARE(refreshed.last().first().value<SERVER_TABLE_REFRESH_STATE>(), SERVER_TABLE_REFRESH_OK);
-    QVERIFY(page->GetServerTable()->rowCount() > 1);
-    QVERIFY(!host.IsMasking());
+    QVERIFY(ListsOnNextEntry(host, page, page->GetServerTable(), refreshed));
     // Loaded now, it is not asked again.
     page->InitializePage();
     QCoreApplication::processEvents();

@@ -1485,7 +1485,6 @@ void tst_IpSpeakerListSim::speakerAddNextWithoutServer()
     QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::camera_select_server_alert));
     SaveRefusalShot(wizard, QStringLiteral("ipspeaker-server"));
     QTRY_VERIFY_WITH_TIMEOUT(servers->hasFocus(), kWaitMs);
-    QVERIFY(!page->GetLastMessage());
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         QVERIFY(!qobject_cast<BorvMsgWidget *>(widget) || !widget->isVisible());
     }
