@@ -1159,6 +1159,24 @@ private slots:
         delete window;
     }
 
+    // The Options menu's entries are made when it first opens: the source and size chosen before
+    // then are the ones ticked in it.
+    void optionsMenuTicksTheChoicesMadeBeforeIt()
+    {
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->SlotSwitchToLargeFont();
+        window->SlotSwitchToOnlineHelp();
+        QVERIFY(window->GetFontButton(1)->isChecked());
+        QVERIFY(!window->GetFontButton(0)->isChecked());
+        QVERIFY(window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->isChecked());
+        QVERIFY(!window->GetSourceButton(HelpAppWidget::SOURCE_OFFLINE)->isChecked());
+        // Without the user's settings the window launches with the client.
+        QVERIFY(window->GetLaunchButton(0)->isChecked());
+        QVERIFY(!window->GetLaunchButton(1)->isChecked());
+        delete window;
+    }
+
     // A window closed and opened again in the same sign-in: the source and size last shown, in
     // the menu and in the page, the contents asked for from that source, which still falls back
     // to the server's own pages when the knowledge base is out of reach. After a sign-out a new
@@ -1533,9 +1551,12 @@ private slots:
             QTest::mouseClick(window->GetPortal()->GetHowToButton(), Qt::LeftButton);
         }
         BorvFilterTextBar *box = portal ? window->GetPortal()->GetSearchBox() : window->GetSearchBox();
-        HelpSearchPanel *panel = portal ? window->GetPortal()->GetSearchPanel() : window->GetSearchPanel();
         QVERIFY(box->isVisible());
+        // The window's hit panel comes with its first search.
+        QCOMPARE(window->HasSearchPanel(), false);
         QTest::keyClicks(box, QStringLiteral("ca"));
+        QCOMPARE(window->HasSearchPanel(), !portal);
+        HelpSearchPanel *panel = portal ? window->GetPortal()->GetSearchPanel() : window->GetSearchPanel();
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->width(), portal ? 654 : 360);
         QCOMPARE(panel->GetStyle(), int(HelpSearchPanel::STYLE_SEARCHING));
