@@ -72,6 +72,18 @@ private:
     QString m_text;
 };
 
+// Qt's own drop-shadow effect with the arguments of the line edit preset.
+QGraphicsDropShadowEffect *QtsLineEditEffect()
+{
+    BorvDropShadowEffect::EffectArguments arguments{};
+    BorvDropShadowEffect::PresetArguments(BorvDropShadowEffect::EFFECT_PRESET_LINE_EDIT, arguments);
+    auto *qts = new QGraphicsDropShadowEffect;
+    qts->setBlurRadius(arguments.blurRadius);
+    qts->setOffset(arguments.xOffset, arguments.yOffset);
+    qts->setColor(arguments.color);
+    return qts;
+}
+
 // The picture of a caster with a shadow effect on a plain page, at a pixel ratio.
 QImage DrawWithEffect(QGraphicsEffect *effect, const QString &shape, const QColor &fill, const QString &text,
                       qreal ratio)
@@ -578,13 +590,7 @@ private slots:
         const QImage shown = onScreen();
         QCOMPARE(BorvDropShadowEffect::RenderedSources() == renderedBefore, outline);
         const QImage drawn = render();
-        BorvDropShadowEffect::EffectArguments arguments{};
-        QVERIFY(BorvDropShadowEffect::PresetArguments(BorvDropShadowEffect::EFFECT_PRESET_LINE_EDIT, arguments));
-        auto *qts = new QGraphicsDropShadowEffect;
-        qts->setBlurRadius(arguments.blurRadius);
-        qts->setOffset(arguments.xOffset, arguments.yOffset);
-        qts->setColor(arguments.color);
-        edit->setGraphicsEffect(qts);
+        edit->setGraphicsEffect(QtsLineEditEffect());
         QCOMPARE(drawn, render());
         QCOMPARE(shown, onScreen());
     }
@@ -647,13 +653,7 @@ private slots:
         const QImage shown = onScreen();
         QCOMPARE(BorvDropShadowEffect::RenderedSources() != renderedBefore, rendered);
         QCOMPARE(shown != first, rendered);
-        BorvDropShadowEffect::EffectArguments arguments{};
-        QVERIFY(BorvDropShadowEffect::PresetArguments(BorvDropShadowEffect::EFFECT_PRESET_LINE_EDIT, arguments));
-        auto *qts = new QGraphicsDropShadowEffect;
-        qts->setBlurRadius(arguments.blurRadius);
-        qts->setOffset(arguments.xOffset, arguments.yOffset);
-        qts->setColor(arguments.color);
-        box->setGraphicsEffect(qts);
+        box->setGraphicsEffect(QtsLineEditEffect());
         QCOMPARE(shown, onScreen());
     }
 
