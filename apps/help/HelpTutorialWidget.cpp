@@ -87,11 +87,17 @@ void HelpTutorialWidget::UpdateList(const QMap<QString, QVariant> &data)
 
 void HelpTutorialWidget::showEvent(QShowEvent *event)
 {
+    GetModel();
+    QWidget::showEvent(event);
+}
+
+QStandardItemModel *HelpTutorialWidget::GetModel()
+{
     if (m_pending) {
         m_pending = false;
         Fill(std::exchange(m_pendingData, {}));
     }
-    QWidget::showEvent(event);
+    return m_model;
 }
 
 void HelpTutorialWidget::Fill(const QMap<QString, QVariant> &data)

@@ -3,8 +3,8 @@
 // tree (icon, title, description), each expandable into the category's tutorial links. A
 // clicked link emits SigItemClicked with the tutorial's page id. UpdateList replaces every row
 // (all collapsed) each time a tree arrives; a tree that arrives while the page is hidden is kept
-// and its rows made when the page shows. The model, view and painter are made with the first
-// rows. GUI thread only.
+// and its rows made when the page shows or its model is asked for. The model, view and painter
+// are made with the first rows. GUI thread only.
 
 #include <QList>
 #include <QMap>
@@ -38,7 +38,8 @@ public:
     // A tree is kept for the page's next showing.
     bool HasPendingList() const { return m_pending; }
 
-    QStandardItemModel *GetModel() const { return m_model; }
+    // The rows, made now from a kept tree.
+    QStandardItemModel *GetModel();
     BorvListView *GetListView() const { return m_listView; }
     HelpTutorialDelegate *GetDelegate() const { return m_delegate; }
 
