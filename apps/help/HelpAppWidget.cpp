@@ -91,9 +91,6 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_MEDIUM));
 
     BuildButtonBar();
-    // The compact hit panel floats over the window, under the search box.
-    m_searchPanel = new HelpSearchPanel(m_searchBox, true);
-    m_searchPanel->hide();
 
     m_stack = new QStackedWidget(GetContent());
     m_portal = new HelpPortalWidget(m_stack);
@@ -113,15 +110,13 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
 
     m_controller = new HelpAppController(this);
     m_controller->SetTreeWidget(m_howTo->GetIndexPanel());
-    m_controller->SetSearchPanel(m_searchPanel);
     m_controller->SetPortalSearchPanel(m_portal->GetSearchPanel());
     m_controller->SetTutorialWidget(m_tutorials);
     connect(m_controller, &HelpAppController::SigEnterNewPage, this, &HelpAppWidget::SlotWebEnterNewPage);
     connect(m_controller, &HelpAppController::SigOnlineStatus, this, &HelpAppWidget::SlotUpdateSourceButtons);
     connect(m_controller, &HelpAppController::SigTitleChange, this, &HelpAppWidget::SlotUpdateWindowTitle);
     connect(m_controller, &HelpAppController::SigPortalSearchClicked, this, &HelpAppWidget::SlotHowTo);
-    connect(m_controller, &HelpAppController::SigForceSelectOffline, m_sourceButtons.value(SOURCE_OFFLINE),
-            &QAbstractButton::click);
+    connect(m_controller, &HelpAppController::SigForceSelectOffline, this, &HelpAppWidget::SlotSwitchToOfflineHelp);
     connect(m_controller, &HelpAppController::SigIndexFailed, this, [this] {
         m_howTo->SetServerName(GlobalStore::GetServerList()->GetServName(0, true, false));
         m_howTo->ShowState(HelpHowToWidget::STATE_INDEX_FAILED);
@@ -148,13 +143,7 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
     });
     // A hit's page is titled after the hit (the controller names only the contents' pages), and
     // it is the page shown: the home page of the switch to the how-to page is dropped.
-    for (HelpSearchPanel *panel : {m_searchPanel, m_portal->GetSearchPanel()}) {
-        connect(panel, &HelpSearchPanel::SigClicked, this, [this, panel](const QVariantMap &hit) {
-            m_homePending = false;
-            panel->SetVisible(false);
-            SlotUpdateWindowTitle(LoadStrIfColonExist(hit.value(QStringLiteral("title")).toString()));
-        });
-    }
+    FollowHits(m_portal->GetSearchPanel());
     if (MainDialogBase *main = MainDialogBase::GetInstance(); main && main != HelpAppWidgetFile::g_watched) {
         HelpAppWidgetFile::g_watched = main;
         connect(main, &MainDialogBase::SigSignOut, main, [] {
@@ -169,6 +158,27 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
 }
 
 HelpAppWidget::~HelpAppWidget() = default;
+
+void HelpAppWidget::FollowHits(HelpSearchPanel *panel)
+{
+    connect(panel, &HelpSearchPanel::SigClicked, this, [this, panel](const QVariantMap &hit) {
+        m_homePending = false;
+        panel->SetVisible(false);
+        SlotUpdateWindowTitle(LoadStrIfColonExist(hit.value(QStringLiteral("title")).toString()));
+    });
+}
+
+HelpSearchPanel *HelpAppWidget::GetSearchPanel()
+{
+    if (!m_searchPanel) {
+        // The compact hit panel floats over the window, under the search box.
+        m_searchPanel = new HelpSearchPanel(m_searchBox, true);
+        m_searchPanel->hide();
+        m_controller->SetSearchPanel(m_searchPanel);
+        FollowHits(m_searchPanel);
+    }
+    return m_searchPanel;
+}
 
 void HelpAppWidget::ForgetKeptChoices()
 {
@@ -219,7 +229,8 @@ void HelpAppWidget::BuildButtonBar()
     connect(m_next, &QPushButton::clicked, this, &HelpAppWidget::SlotNextPage);
     connect(m_home, &QPushButton::clicked, this, &HelpAppWidget::SlotHomePage);
     m_options = new BorvMenuButton(StrTable::LoadStr(StrTable::helpbrowser_options), m_bar);
-    BuildOptionsMenu();
+    // Its entries and their nested menus are seen only once it opens.
+    m_options->SetLateRows([this] { BuildOptionsMenu(); });
     m_bar->AddButton(navigate);
     m_bar->AddButton(m_home);
     m_bar->AddButton(m_options);
@@ -239,14 +250,19 @@ void HelpAppWidget::BuildOptionsMenu()
     m_fontButtons[1] = Tick(StrTable::helpbrowser_font_large, this, [this] { SlotSwitchToLargeFont(); });
     m_fontButtons[2] = Tick(StrTable::helpbrowser_font_extra_large, this, [this] { SlotSwitchToExtraLargeFont(); });
     m_launchButtons[0] = Tick(StrTable::helpbrowser_auto_launch, this, [this] {
+        m_launchChoice = 0;
         Check(m_launchButtons, 0);
         SetShowHelpAppOnLaunch(true);
     });
     m_launchButtons[1] = Tick(StrTable::camera_keep_alive_off, this, [this] {
+        m_launchChoice = 1;
         Check(m_launchButtons, 1);
         SetShowHelpAppOnLaunch(false);
         ShowLaunchNote(false);
     });
+    Check(m_sourceButtons, m_source);
+    Check(m_fontButtons, m_fontLevel);
+    Check(m_launchButtons, m_launchChoice);
     auto *source = new BorvRightMenuButton;
     source->setText(StrTable::LoadStr(StrTable::helpbrowser_help_source));
     source->UpdateBtnList({m_sourceButtons[SOURCE_ONLINE], m_sourceButtons[SOURCE_OFFLINE]});
@@ -257,6 +273,24 @@ void HelpAppWidget::BuildOptionsMenu()
     launch->setText(StrTable::LoadStr(StrTable::helpbrowser_launch));
     launch->UpdateBtnList({m_launchButtons[0], m_launchButtons[1]});
     m_options->UpdateBtnList({source, font, launch});
+}
+
+BorvTickButton *HelpAppWidget::GetSourceButton(int key) const
+{
+    m_options->GetMenu();
+    return m_sourceButtons.value(key);
+}
+
+BorvTickButton *HelpAppWidget::GetFontButton(int key) const
+{
+    m_options->GetMenu();
+    return m_fontButtons.value(key);
+}
+
+BorvTickButton *HelpAppWidget::GetLaunchButton(int key) const
+{
+    m_options->GetMenu();
+    return m_launchButtons.value(key);
 }
 
 void HelpAppWidget::Check(const QMap<int, BorvTickButton *> &buttons, int key)
@@ -301,12 +335,15 @@ void HelpAppWidget::ResetDefault()
     // the normal size: the knowledge base only once the user chooses it.
     m_source = HelpAppWidgetFile::g_keptSource;
     m_searchBox->clear();
-    m_searchPanel->Clear();
+    if (m_searchPanel) {
+        m_searchPanel->Clear();
+    }
     m_prev->setEnabled(false);
     m_next->setEnabled(false);
     Check(m_sourceButtons, m_source);
     UserSettingMgr *settings = UserSettingMgr::GetInstance();
-    Check(m_launchButtons, !settings || settings->IsShowHelpAppOnLaunch() ? 0 : 1);
+    m_launchChoice = !settings || settings->IsShowHelpAppOnLaunch() ? 0 : 1;
+    Check(m_launchButtons, m_launchChoice);
     m_controller->ResetDefault();
     ChangeFontSize(GetKeptFontLevel());
     GotoPage(m_portal, true);
@@ -410,7 +447,9 @@ void HelpAppWidget::SlotTutorial()
 void HelpAppWidget::SlotHomePage()
 {
     m_searchBox->hide();
-    m_searchPanel->SetVisible(false);
+    if (m_searchPanel) {
+        m_searchPanel->SetVisible(false);
+    }
     GotoPage(m_portal, true);
 }
 
@@ -519,7 +558,9 @@ void HelpAppWidget::SetHelpSource(int const &source)
     if (source != m_source) {
         m_source = source;
         m_searchBox->clear();
-        m_searchPanel->Clear();
+        if (m_searchPanel) {
+            m_searchPanel->Clear();
+        }
         if (m_stack->currentWidget() == m_howTo) {
             m_howTo->ShowState(HelpHowToWidget::STATE_LOADING);
             // The topic open stays open: the new source's contents show it once built.
@@ -588,6 +629,7 @@ void HelpAppWidget::ChooseFontSize(int level)
 void HelpAppWidget::ChangeFontSize(int const &level)
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Change font size, size level = [%d]", level);
+    m_fontLevel = level;
     Check(m_fontButtons, level);
     m_controller->SetFontSizeLevel(level);
     HelpAppWidgetFile::g_keptFontLevel = level;
@@ -607,11 +649,13 @@ void HelpAppWidget::SlotSearch(QString const &strKeyword)
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Slot search , keyword = [%s]", strKeyword.toUtf8().constData());
     if (strKeyword.isEmpty()) {
-        m_searchPanel->Clear();
-        m_searchPanel->SetVisible(false);
+        if (m_searchPanel) {
+            m_searchPanel->Clear();
+            m_searchPanel->SetVisible(false);
+        }
         return;
     }
-    m_searchPanel->SetVisible(true);
+    GetSearchPanel()->SetVisible(true);
     m_searchPanel->Search(strKeyword, m_source == SOURCE_ONLINE);
 }
 
@@ -619,7 +663,7 @@ void HelpAppWidget::SlotFilterFocusIn()
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Filter focus in, text = [%s]", m_searchBox->text().toUtf8().constData());
     if (!m_searchBox->text().isEmpty()) {
-        m_searchPanel->SetVisible(true);
+        GetSearchPanel()->SetVisible(true);
     }
 }
 

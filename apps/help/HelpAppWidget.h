@@ -88,16 +88,19 @@ public:
     HelpTutorialWidget *GetTutorialWidget() const { return m_tutorials; }
     HelpHowToWidget *GetHowToPage() const { return m_howTo; }
     QWidget *GetCurrentPage() const;
-    HelpSearchPanel *GetSearchPanel() const { return m_searchPanel; }
+    // The hit panel under the search box, made now unless it was (with the first search).
+    HelpSearchPanel *GetSearchPanel();
+    bool HasSearchPanel() const { return m_searchPanel != nullptr; }
     BorvFilterTextBar *GetSearchBox() const { return m_searchBox; }
     BorvButton *GetPrevButton() const { return m_prev; }
     BorvButton *GetNextButton() const { return m_next; }
     BorvButton *GetHomeButton() const { return m_home; }
     BorvMenuButton *GetOptionsButton() const { return m_options; }
-    // The Options menu's entries by key (the tables above each slot).
-    BorvTickButton *GetSourceButton(int key) const { return m_sourceButtons.value(key); }
-    BorvTickButton *GetFontButton(int key) const { return m_fontButtons.value(key); }
-    BorvTickButton *GetLaunchButton(int key) const { return m_launchButtons.value(key); }
+    // The Options menu's entries by key (the tables above each slot), made with the menu (now,
+    // unless it was).
+    BorvTickButton *GetSourceButton(int key) const;
+    BorvTickButton *GetFontButton(int key) const;
+    BorvTickButton *GetLaunchButton(int key) const;
     // The note of a window that opened by itself after sign-in (null until it first shows).
     QLabel *GetLaunchNote() const { return m_launchNote; }
 
@@ -120,6 +123,8 @@ public slots:
     void SlotTutorialItemClicked(QString strId);
 
 private:
+    // A hit clicked in that panel shows its page, titled after it.
+    void FollowHits(HelpSearchPanel *panel);
     struct Entry
     {
         QWidget *page = nullptr;
@@ -138,6 +143,9 @@ private:
     void ShowLaunchNote(bool shown);
 
     int m_source = SOURCE_OFFLINE;
+    // The font size and launch choice the Options menu ticks once it is made.
+    int m_fontLevel = 0;
+    int m_launchChoice = 0;
     bool m_homePending = false;
     // The title of the topic the how-to page shows (empty: none).
     QString m_topicTitle;

@@ -3,6 +3,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "apps/help/HelpTutorialDelegate.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -33,6 +35,10 @@ void HelpTutorialWidget::CheckInitUi()
         layout->setContentsMargins(side, 0, side, 0);
         layout->setSpacing(0);
         layout->addWidget(m_listView, 1);
+        // Made as the page shows: in its first paint.
+        if (isVisible()) {
+            m_listView->show();
+        }
     }
 }
 
@@ -70,6 +76,31 @@ QString HelpTutorialWidget::GetIconPath(const QVariantMap &category)
 }
 
 void HelpTutorialWidget::UpdateList(const QMap<QString, QVariant> &data)
+{
+    if (!isVisible()) {
+        m_pending = true;
+        m_pendingData = data;
+        return;
+    }
+    Fill(data);
+}
+
+void HelpTutorialWidget::showEvent(QShowEvent *event)
+{
+    GetModel();
+    QWidget::showEvent(event);
+}
+
+QStandardItemModel *HelpTutorialWidget::GetModel()
+{
+    if (m_pending) {
+        m_pending = false;
+        Fill(std::exchange(m_pendingData, {}));
+    }
+    return m_model;
+}
+
+void HelpTutorialWidget::Fill(const QMap<QString, QVariant> &data)
 {
     CheckInitUi();
     setUpdatesEnabled(false);

@@ -2,8 +2,9 @@
 // The help window's tutorial page: one card row per tutorial category of the loaded tutorial
 // tree (icon, title, description), each expandable into the category's tutorial links. A
 // clicked link emits SigItemClicked with the tutorial's page id. UpdateList replaces every row
-// (all collapsed) each time a tree arrives; the model, view and painter are made with the first
-// tree. GUI thread only.
+// (all collapsed) each time a tree arrives; a tree that arrives while the page is hidden is kept
+// and its rows made when the page shows or its model is asked for. The model, view and painter
+// are made with the first rows. GUI thread only.
 
 #include <QList>
 #include <QMap>
@@ -34,8 +35,11 @@ public:
     explicit HelpTutorialWidget(QWidget *parent = nullptr);
 
     void UpdateList(const QMap<QString, QVariant> &data);
+    // A tree is kept for the page's next showing.
+    bool HasPendingList() const { return m_pending; }
 
-    QStandardItemModel *GetModel() const { return m_model; }
+    // The rows, made now from a kept tree.
+    QStandardItemModel *GetModel();
     BorvListView *GetListView() const { return m_listView; }
     HelpTutorialDelegate *GetDelegate() const { return m_delegate; }
 
@@ -50,10 +54,16 @@ signals:
 public slots:
     void SlotToggleExpList(const QModelIndex &Index);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void CheckInitUi();
+    void Fill(const QMap<QString, QVariant> &data);
 
     QStandardItemModel *m_model = nullptr;
     BorvListView *m_listView = nullptr;
     HelpTutorialDelegate *m_delegate = nullptr;
+    bool m_pending = false;
+    QMap<QString, QVariant> m_pendingData;
 };

@@ -439,6 +439,7 @@ QImage BorvDropShadowEffect::RoundedShadow(const QSize &size, qreal cornerRadius
 
 void BorvDropShadowEffect::SetOutline(QWidget *widget, qreal cornerRadius)
 {
+    m_kept = KeptSource();
     if (cornerRadius == m_outlineCorner && widget == m_outlineWidget) {
         return;
     }
@@ -490,16 +491,34 @@ void BorvDropShadowEffect::draw(QPainter *painter)
             return;
         }
     }
+    const QTransform restore = painter->worldTransform();
+    // The picture kept from the last paint onto the backing store, while Qt still shares it:
+    // the widget has not repainted since (a repaint of it or of a child drops Qt's share).
+    const bool onStore = widget && m_outlineCorner < 0 && store && painter->device() == store->paintDevice();
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    if (onStore && !m_kept.pixmap.isNull() && !m_kept.pixmap.isDetached() && m_kept.world == restore &&
+        m_kept.ratio == ratio && m_kept.size == widget->size() && m_kept.offset == offset() &&
+        m_kept.radius == blurRadius() && m_kept.color == color().rgba()) {
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(QPointF(m_kept.at), m_kept.shadow);
+        painter->drawPixmap(QPointF(m_kept.at), m_kept.pixmap, QRectF());
+        painter->setWorldTransform(restore);
+        return;
+    }
+    m_kept = KeptSource();
     ++BorvDropShadowEffectImpl::RenderedCount();
     QPoint at;
     const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
     if (pixmap.isNull()) {
         return;
     }
-    const QTransform restore = painter->worldTransform();
     painter->setWorldTransform(QTransform());
     const QPointF pos(at);
-    painter->drawImage(pos, BorvDropShadowEffectImpl::ShadowOf(pixmap, offset(), blurRadius(), color()));
+    const QImage shadow = BorvDropShadowEffectImpl::ShadowOf(pixmap, offset(), blurRadius(), color());
+    painter->drawImage(pos, shadow);
     painter->drawPixmap(pos, pixmap, QRectF());
     painter->setWorldTransform(restore);
+    if (onStore) {
+        m_kept = {pixmap, shadow, at, restore, ratio, widget->size(), offset(), blurRadius(), color().rgba()};
+    }
 }

@@ -17,12 +17,17 @@
 //
 // A widget whose picture is known to be such a rectangle in every state (SetOutline: the kit's
 // line edits) is not rendered into a pixmap at each paint: its outline's shadow is drawn, then
-// the widget paints itself. GUI thread only.
+// the widget paints itself. Another widget known to the effect (SetOutline with no radius) is
+// rendered once and its picture and shadow drawn again at later paints of the window, until the
+// widget or a child of it repaints, or it changes size, is shown again, or moves in the window.
+// GUI thread only.
 
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
+#include <QTransform>
 
 class BorvDropShadowEffect : public QGraphicsDropShadowEffect
 {
@@ -73,7 +78,10 @@ public:
     // known. A paint onto the window's backing store takes the shadow of that outline, made once
     // per size and pixel ratio for the whole program, and lets the widget paint itself there,
     // rendering it into no pixmap. A painter that scales or turns, or a render of the widget into
-    // another device, draws as before.
+    // another device, draws as before. With a radius below 0 the picture of a paint onto the
+    // window's backing store is kept for the next such paint. Called again at every show of the
+    // widget (the widget's changes while hidden leave no trace the effect sees): drops the kept
+    // picture.
     void SetOutline(QWidget *widget, qreal cornerRadius);
     // How many draws have rendered their widget into a pixmap so far.
     static int RenderedSources();
@@ -85,4 +93,21 @@ private:
     // The corner radius of the widget's known outline; below 0 while it is not known.
     QPointer<QWidget> m_outlineWidget;
     qreal m_outlineCorner = -1;
+    // The last picture rendered onto the backing store and its shadow, with what they were drawn
+    // for. Qt puts the source pixmap it renders into its pixmap cache and takes it out there when
+    // the widget or a child of it repaints (or the cache makes room): while the kept one is still
+    // shared with the cache, the widget has not repainted since.
+    struct KeptSource
+    {
+        QPixmap pixmap;
+        QImage shadow;
+        QPoint at;
+        QTransform world;
+        qreal ratio = 0;
+        QSize size;
+        QPointF offset;
+        qreal radius = 0;
+        QRgb color = 0;
+    };
+    KeptSource m_kept;
 };

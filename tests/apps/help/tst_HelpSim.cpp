@@ -828,6 +828,7 @@ private slots:
         QFETCH(QVariantMap, data);
         HelpTutorialWidget widget;
         QVERIFY(!widget.GetModel() && !widget.GetListView());
+        widget.show();
         widget.UpdateList(data);
         QStandardItemModel *model = widget.GetModel();
         QVERIFY(model);
@@ -846,6 +847,51 @@ private slots:
         QTEST(descs, "descs");
         QTEST(icons, "icons");
         QTEST(counts, "counts");
+    }
+
+    // The tutorial page makes its rows when it shows: a tree that arrives while it is hidden is
+    // kept (the later of two), one that arrives while it shows fills it at once; either way the
+    // first paint of the page holds the rows.
+    void tutorialRowsMadeWhenThePageShows_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("tree, then shown") << "one show" << QStringList{"First"};
+        QTest::newRow("shown, then tree") << "show one" << QStringList{"First"};
+        QTest::newRow("two trees, then shown") << "one two show" << QStringList{"Second", "Third"};
+        QTest::newRow("tree, shown, hidden, tree, shown") << "one show hide two show" << QStringList{"Second", "Third"};
+    }
+    void tutorialRowsMadeWhenThePageShows()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, titles);
+        const QVariantMap one = Tutorials({Category("First", "Steps", {{"AddCamera", "Add a camera", "add_ipcamera"}})});
+        const QVariantMap two = Tutorials({Category("Second", "More", {{"Search", "Search recordings", "x"}}),
+                                           Category("Third", "Nothing yet", {})});
+        HelpTutorialWidget widget;
+        widget.resize(800, 700);
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("show")) {
+                widget.show();
+            } else if (step == QLatin1String("hide")) {
+                widget.hide();
+            } else {
+                widget.UpdateList(step == QLatin1String("one") ? one : two);
+                QCOMPARE(widget.HasPendingList(), !widget.isVisible());
+            }
+        }
+        // Shown before the page's first paint, not after a turn of the event loop.
+        QVERIFY(!widget.HasPendingList());
+        QVERIFY(widget.GetModel() && widget.GetListView());
+        QVERIFY(widget.GetListView()->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QStringList shown;
+        for (int row = 0; row < widget.GetModel()->rowCount(); ++row) {
+            shown << widget.GetModel()->index(row, 0).data(HELP_TUTORIAL_ROLE_TITLE).toString();
+        }
+        QCOMPARE(shown, titles);
+        // The first paint shows the first row's card.
+        QVERIFY(!widget.GetListView()->visualRect(widget.GetModel()->index(0, 0)).isEmpty());
     }
 
     void tutorialLinks()
@@ -947,6 +993,7 @@ private slots:
     {
         Rig rig;
         HelpTutorialWidget tutorials;
+        tutorials.show();
         rig.controller.SetTutorialWidget(&tutorials);
         rig.controller.LoadIndex(false, false);
         QVERIFY(WaitReady(rig.controller));
@@ -1156,6 +1203,24 @@ private slots:
         QVERIFY(window->GetFontButton(0)->isChecked());
         QVERIFY(!window->GetFontButton(level == 0 ? 2 : level)->isChecked());
         QCOMPARE(View(window)->zoom, 1.0);
+        delete window;
+    }
+
+    // The Options menu's entries are made when it first opens: the source and size chosen before
+    // then are the ones ticked in it.
+    void optionsMenuTicksTheChoicesMadeBeforeIt()
+    {
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->SlotSwitchToLargeFont();
+        window->SlotSwitchToOnlineHelp();
+        QVERIFY(window->GetFontButton(1)->isChecked());
+        QVERIFY(!window->GetFontButton(0)->isChecked());
+        QVERIFY(window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->isChecked());
+        QVERIFY(!window->GetSourceButton(HelpAppWidget::SOURCE_OFFLINE)->isChecked());
+        // Without the user's settings the window launches with the client.
+        QVERIFY(window->GetLaunchButton(0)->isChecked());
+        QVERIFY(!window->GetLaunchButton(1)->isChecked());
         delete window;
     }
 
@@ -1533,9 +1598,12 @@ private slots:
             QTest::mouseClick(window->GetPortal()->GetHowToButton(), Qt::LeftButton);
         }
         BorvFilterTextBar *box = portal ? window->GetPortal()->GetSearchBox() : window->GetSearchBox();
-        HelpSearchPanel *panel = portal ? window->GetPortal()->GetSearchPanel() : window->GetSearchPanel();
         QVERIFY(box->isVisible());
+        // The window's hit panel comes with its first search.
+        QCOMPARE(window->HasSearchPanel(), false);
         QTest::keyClicks(box, QStringLiteral("ca"));
+        QCOMPARE(window->HasSearchPanel(), !portal);
+        HelpSearchPanel *panel = portal ? window->GetPortal()->GetSearchPanel() : window->GetSearchPanel();
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->width(), portal ? 654 : 360);
         QCOMPARE(panel->GetStyle(), int(HelpSearchPanel::STYLE_SEARCHING));

@@ -11,6 +11,7 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/shadow/BorvButtonShadow.h"
 #include "widget/shadow/BorvCmbShadow.h"
@@ -70,6 +71,18 @@ private:
     QColor m_fill;
     QString m_text;
 };
+
+// Qt's own drop-shadow effect with the arguments of the line edit preset.
+QGraphicsDropShadowEffect *QtsLineEditEffect()
+{
+    BorvDropShadowEffect::EffectArguments arguments{};
+    BorvDropShadowEffect::PresetArguments(BorvDropShadowEffect::EFFECT_PRESET_LINE_EDIT, arguments);
+    auto *qts = new QGraphicsDropShadowEffect;
+    qts->setBlurRadius(arguments.blurRadius);
+    qts->setOffset(arguments.xOffset, arguments.yOffset);
+    qts->setColor(arguments.color);
+    return qts;
+}
 
 // The picture of a caster with a shadow effect on a plain page, at a pixel ratio.
 QImage DrawWithEffect(QGraphicsEffect *effect, const QString &shape, const QColor &fill, const QString &text,
@@ -572,17 +585,75 @@ private slots:
             return page.screen()->grabWindow(page.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         };
         const int renderedBefore = BorvDropShadowEffect::RenderedSources();
+        // The field repaints: one of another picture is rendered again.
+        edit->update();
         const QImage shown = onScreen();
         QCOMPARE(BorvDropShadowEffect::RenderedSources() == renderedBefore, outline);
         const QImage drawn = render();
-        BorvDropShadowEffect::EffectArguments arguments{};
-        QVERIFY(BorvDropShadowEffect::PresetArguments(BorvDropShadowEffect::EFFECT_PRESET_LINE_EDIT, arguments));
-        auto *qts = new QGraphicsDropShadowEffect;
-        qts->setBlurRadius(arguments.blurRadius);
-        qts->setOffset(arguments.xOffset, arguments.yOffset);
-        qts->setColor(arguments.color);
-        edit->setGraphicsEffect(qts);
+        edit->setGraphicsEffect(QtsLineEditEffect());
         QCOMPARE(drawn, render());
+        QCOMPARE(shown, onScreen());
+    }
+
+    // A field of another picture than the kit's frame (the search box) is rendered once: a later
+    // paint of the window that leaves the field as it was draws the kept picture and shadow; a
+    // change of the field (its text, its size, its state, a change while it was hidden)
+    // renders it again. On screen it draws as Qt's own effect does, pixel for pixel.
+    void searchBoxRenderedOnlyWhenItChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("rendered");
+        QTest::newRow("the window repaints") << "none" << false;
+        QTest::newRow("the window repaints twice") << "twice" << false;
+        QTest::newRow("text") << "text" << true;
+        QTest::newRow("size") << "size" << true;
+        QTest::newRow("font") << "font" << true;
+        QTest::newRow("moved in the window") << "moved" << true;
+        QTest::newRow("text while its panel is hidden") << "hidden" << true;
+    }
+    void searchBoxRenderedOnlyWhenItChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, rendered);
+        QWidget page;
+        page.setAutoFillBackground(true);
+        page.resize(300, 80);
+        // The box lies in a panel that can be hidden, as the help window's bar is.
+        auto *panel = new QWidget(&page);
+        panel->setGeometry(0, 0, 300, 80);
+        auto *box = new BorvFilterTextBar(panel, true, VTYPE_NONE);
+        box->setGeometry(20, 16, 200, 28);
+        box->setText(QStringLiteral("front door"));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(qobject_cast<BorvDropShadowEffect *>(box->graphicsEffect()));
+        const auto onScreen = [&page] {
+            page.repaint();
+            return page.screen()->grabWindow(page.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage first = onScreen();
+        const int renderedBefore = BorvDropShadowEffect::RenderedSources();
+        if (change == QLatin1String("twice")) {
+            onScreen();
+        } else if (change == QLatin1String("text")) {
+            box->setText(QStringLiteral("lobby"));
+        } else if (change == QLatin1String("size")) {
+            box->resize(240, 28);
+        } else if (change == QLatin1String("font")) {
+            QFont font = box->font();
+            font.setPixelSize(20);
+            box->setFont(font);
+        } else if (change == QLatin1String("moved")) {
+            box->move(30, 20);
+        } else if (change == QLatin1String("hidden")) {
+            panel->hide();
+            box->setText(QStringLiteral("lobby"));
+            panel->show();
+        }
+        const QImage shown = onScreen();
+        QCOMPARE(BorvDropShadowEffect::RenderedSources() != renderedBefore, rendered);
+        QCOMPARE(shown != first, rendered);
+        box->setGraphicsEffect(QtsLineEditEffect());
         QCOMPARE(shown, onScreen());
     }
 
