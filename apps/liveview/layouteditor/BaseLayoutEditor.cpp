@@ -275,7 +275,8 @@ void BaseLayoutEditor::InitUi()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
-    QWidget *content = new QWidget;
+    // Made where the scroll area holds it: moved there later, every part would be styled again.
+    QWidget *content = new QWidget(scroll->viewport());
     content->setObjectName(QStringLiteral("LayoutEditorParts"));
     d->m_pParts = content;
     d->m_pLayoutPanel = new LayoutEditorLayoutPanel(content, d->m_AppType);
